@@ -1,0 +1,42 @@
+# Two commands do all the set-up on a fresh Debian machine: `make play` and `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD_FLAGS ?=
+DATA ?=
+
+.PHONY: deps play test test-asan bench build build-asan build-release format clean
+
+deps:
+	@scripts/install-deps
+
+build/default/CMakeCache.txt: | deps
+	cmake --preset default $(BUILD_FLAGS)
+
+build: deps build/default/CMakeCache.txt
+	cmake --build --preset default -j $(JOBS)
+
+play: build
+	@scripts/play $(if $(DATA),--data $(DATA))
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+build-asan: deps
+	@test -f build/asan/CMakeCache.txt || cmake --preset asan $(BUILD_FLAGS)
+	cmake --build --preset asan -j $(JOBS)
+
+test-asan: build-asan
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --preset asan -j $(JOBS)
+
+build-release: deps
+	@test -f build/release/CMakeCache.txt || cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+bench: build-release
+	@scripts/bench
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,31 @@
+#pragma once
+// Numbers and dates as text, in the invariant culture.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::text {
+
+// Shortest form that reads back to the same float: 3 -> "3", 0.1 -> "0.1".
+std::string Shortest(float value);
+std::string Shortest(double value);
+// Fixed decimals: FixedDecimals(12.3456, 3) -> "12.346".
+std::string FixedDecimals(double value, int decimals);
+// Digits only, optional leading minus; no spaces, no overflow.
+std::optional<int> ParseInt(std::string_view s);
+std::optional<double> ParseDouble(std::string_view s);
+
+// A local date and time to the minute, as "yyyy-MM-dd HH:mm".
+struct DateTime {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    auto operator<=>(const DateTime&) const = default;
+
+    std::string Format() const; // "yyyy-MM-dd HH:mm"
+    static std::optional<DateTime> Parse(std::string_view s);
+    // Seconds since 1970-01-01 00:00 of this calendar time (no time zone involved).
+    long long ToEpochSeconds() const;
+    static DateTime FromEpochSeconds(long long seconds);
+    DateTime AddSeconds(long long seconds) const { return FromEpochSeconds(ToEpochSeconds() + seconds); }
+};
+
+} // namespace engine::text

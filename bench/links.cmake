@@ -1,0 +1,2 @@
+# Libraries each benchmark program links, by program name. One line per program.
+set(BENCH_LINKS_bench_core engine_scene)

@@ -92,6 +92,27 @@ struct Quaternion {
     bool operator==(const Quaternion&) const = default;
 };
 
+// Linear RGBA, each channel 0..1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
+    static constexpr Color White() { return {1, 1, 1, 1}; }
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    static constexpr Color Clear() { return {0, 0, 0, 0}; }
+    static constexpr Color Red() { return {1, 0, 0, 1}; }
+    static constexpr Color Green() { return {0, 1, 0, 1}; }
+    // 0xRRGGBB or 0xRRGGBBAA read as a colour: Hex(0xFF8800).
+    static constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
+        return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+    }
+    constexpr bool operator==(const Color&) const = default;
+    static constexpr Color Lerp(Color a, Color b, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    }
+};
+
 namespace mathf {
 inline constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }

@@ -10,7 +10,9 @@ using Micros = std::int64_t;
 inline constexpr Micros ToMicros(double seconds) {
     return static_cast<Micros>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
 }
-inline constexpr double ToSeconds(Micros us) { return static_cast<double>(us) / 1e6; }
+inline constexpr double ToSeconds(Micros us) {
+    return static_cast<double>(us) / 1e6;
+}
 
 class Clock {
 public:

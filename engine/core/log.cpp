@@ -34,11 +34,21 @@ bool Log::OpenFile(const std::filesystem::path& path) {
     return f != nullptr;
 }
 
-void Log::CloseFile() { state().file.reset(); }
-void Log::SetEcho(bool toStderr) { state().echo = toStderr; }
-void Log::SetTimeSource(std::function<double()> seconds) { state().time = std::move(seconds); }
-const std::deque<std::string>& Log::Recent() { return state().recent; }
-void Log::ClearRecent() { state().recent.clear(); }
+void Log::CloseFile() {
+    state().file.reset();
+}
+void Log::SetEcho(bool toStderr) {
+    state().echo = toStderr;
+}
+void Log::SetTimeSource(std::function<double()> seconds) {
+    state().time = std::move(seconds);
+}
+const std::deque<std::string>& Log::Recent() {
+    return state().recent;
+}
+void Log::ClearRecent() {
+    state().recent.clear();
+}
 
 bool Log::RecentContains(std::string_view fragment) {
     for (const auto& line : state().recent)

@@ -41,7 +41,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::Euler(Vector3 d) {
     // Z first, then X, then Y: q = qY * qX * qZ.
-    return AngleAxis(d.y, Vector3::Up()) * AngleAxis(d.x, Vector3::Right()) * AngleAxis(d.z, Vector3::Forward());
+    return AngleAxis(d.y, Vector3::Up()) * AngleAxis(d.x, Vector3::Right()) *
+           AngleAxis(d.z, Vector3::Forward());
 }
 
 Quaternion Quaternion::operator*(Quaternion o) const {
@@ -170,8 +171,12 @@ static int ClampToInt(double r) {
     return static_cast<int>(r);
 }
 
-int FloorToInt(float v) { return ClampToInt(std::floor(static_cast<double>(v))); }
-int CeilToInt(float v) { return ClampToInt(std::ceil(static_cast<double>(v))); }
+int FloorToInt(float v) {
+    return ClampToInt(std::floor(static_cast<double>(v)));
+}
+int CeilToInt(float v) {
+    return ClampToInt(std::ceil(static_cast<double>(v)));
+}
 
 } // namespace mathf
 

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
@@ -30,8 +34,12 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     return world().sequences.Start(std::move(sequence), this);
 }
 
-void Component::StopSequence(const SequenceHandle& handle) { world().sequences.Stop(handle); }
-void Component::StopAllSequences() { world().sequences.StopAll(this); }
+void Component::StopSequence(const SequenceHandle& handle) {
+    world().sequences.Stop(handle);
+}
+void Component::StopAllSequences() {
+    world().sequences.StopAll(this);
+}
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> fn) {
     world().delayed.Schedule(this, std::move(name), delaySeconds, 0.0f, std::move(fn));
@@ -46,8 +54,14 @@ void Component::InvokeRepeating(std::string name, float delaySeconds, float inte
     world().delayed.Schedule(this, std::move(name), delaySeconds, intervalSeconds, std::move(fn));
 }
 
-void Component::CancelInvoke(std::string_view name) { world().delayed.Cancel(this, name); }
-void Component::CancelInvoke() { world().delayed.CancelAll(this); }
-bool Component::IsInvoking(std::string_view name) const { return world().delayed.IsScheduled(this, name); }
+void Component::CancelInvoke(std::string_view name) {
+    world().delayed.Cancel(this, name);
+}
+void Component::CancelInvoke() {
+    world().delayed.CancelAll(this);
+}
+bool Component::IsInvoking(std::string_view name) const {
+    return world().delayed.IsScheduled(this, name);
+}
 
 } // namespace engine

@@ -44,7 +44,8 @@ public:
 
     // Delayed calls by name; they keep running while the object is inactive.
     void Invoke(std::string name, float delaySeconds, std::function<void()> fn);
-    void InvokeRepeating(std::string name, float delaySeconds, float intervalSeconds, std::function<void()> fn);
+    void InvokeRepeating(std::string name, float delaySeconds, float intervalSeconds,
+                         std::function<void()> fn);
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;

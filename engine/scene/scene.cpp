@@ -90,8 +90,8 @@ bool SceneManager::SetActiveScene(Scene* scene) {
         if (s.get() == scene) {
             if (active_ != scene) {
                 active_ = scene;
-                Log::Info("scene active: " + scene->name() + " (build index " + std::to_string(scene->buildIndex()) +
-                          ")");
+                Log::Info("scene active: " + scene->name() + " (build index " +
+                          std::to_string(scene->buildIndex()) + ")");
             }
             return true;
         }

@@ -17,7 +17,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 class Scene {
 public:
-    Scene(World& world, std::string name, int buildIndex) : world_(world), name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(World& world, std::string name, int buildIndex)
+        : world_(world), name_(std::move(name)), buildIndex_(buildIndex) {}
     const std::string& name() const { return name_; }
     // -1 for a scene outside the build-index table.
     int buildIndex() const { return buildIndex_; }
@@ -67,7 +68,8 @@ public:
     // Loads take effect at the end of the frame. Unknown scenes log a warning and return false.
     bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     // Refuses (false) to unload the only open scene.

@@ -56,7 +56,9 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
     std::size_t childCount() const { return children_.size(); }
-    Transform* GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    Transform* GetChild(std::size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
     const std::vector<Transform*>& children() const { return children_; }
     // A child by name or by a path of names: "Canvas/PopUp".
     Transform* Find(std::string_view path) const;

@@ -42,8 +42,8 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     return go;
 }
 
-GameObject* World::Instantiate(const std::function<void(GameObject&)>& templ, std::string name, Vector3 position,
-                               Quaternion rotation, GameObject* parent) {
+GameObject* World::Instantiate(const std::function<void(GameObject&)>& templ, std::string name,
+                               Vector3 position, Quaternion rotation, GameObject* parent) {
     BeginBatch();
     GameObject* go = CreateObject(std::move(name), parent);
     go->transform().SetPosition(position);
@@ -322,7 +322,8 @@ GameObject* World::Find(std::string_view path) const {
     std::vector<std::string_view> parts;
     for (std::size_t at = 0;;) {
         auto slash = path.find('/', at);
-        parts.push_back(path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
+        parts.push_back(
+            path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
         if (slash == std::string_view::npos) break;
         at = slash + 1;
     }

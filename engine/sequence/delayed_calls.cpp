@@ -15,8 +15,13 @@ void DelayedCalls::Schedule(const Object* owner, std::string name, float delaySe
                             std::function<void()> fn) {
     Micros delay = std::max<Micros>(0, ToMicros(delaySeconds));
     Micros interval = std::max<Micros>(0, ToMicros(intervalSeconds));
-    Call c{clock_.timeUs() + delay, ++order_, Weak<Object>(const_cast<Object*>(owner)), owner, std::move(name),
-           interval, std::move(fn)};
+    Call c{clock_.timeUs() + delay,
+           ++order_,
+           Weak<Object>(const_cast<Object*>(owner)),
+           owner,
+           std::move(name),
+           interval,
+           std::move(fn)};
     Insert(std::move(c));
 }
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+Sequence::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (p.continuation) return p.continuation;
     if (p.state) p.state->done = true;
@@ -25,7 +25,9 @@ void detail::WaitAwaiterBase::Register(Sequence::Handle h, WaitKind kind, Micros
     state->scheduler->Register(*state, kind, amount, std::move(condition));
 }
 
-Scheduler::~Scheduler() { StopEverything(); }
+Scheduler::~Scheduler() {
+    StopEverything();
+}
 
 SequenceHandle Scheduler::Start(Sequence sequence, const void* owner) {
     if (!sequence.Valid()) return {};
@@ -43,7 +45,8 @@ SequenceHandle Scheduler::Start(Sequence sequence, const void* owner) {
     return handle;
 }
 
-void Scheduler::Register(SequenceState& state, WaitKind kind, Micros amount, std::function<bool()> condition) {
+void Scheduler::Register(SequenceState& state, WaitKind kind, Micros amount,
+                         std::function<bool()> condition) {
     state.wait = kind;
     state.waitTicket = ++ticket_;
     state.registeredPass = clock_.frameCount();
@@ -55,11 +58,20 @@ void Scheduler::Register(SequenceState& state, WaitKind kind, Micros amount, std
     case WaitKind::SecondsRealtime:
         realtime_.push({clock_.unscaledTimeUs() + amount, ++order_, &state, state.waitTicket});
         break;
-    case WaitKind::NextFrame: nextFrame_.push_back({&state, state.waitTicket}); break;
-    case WaitKind::EndOfFrame: endOfFrame_.push_back({&state, state.waitTicket}); break;
-    case WaitKind::FixedStep: fixedStep_.push_back({&state, state.waitTicket}); break;
-    case WaitKind::Condition: conditions_.push_back({&state, state.waitTicket}); break;
-    case WaitKind::None: break;
+    case WaitKind::NextFrame:
+        nextFrame_.push_back({&state, state.waitTicket});
+        break;
+    case WaitKind::EndOfFrame:
+        endOfFrame_.push_back({&state, state.waitTicket});
+        break;
+    case WaitKind::FixedStep:
+        fixedStep_.push_back({&state, state.waitTicket});
+        break;
+    case WaitKind::Condition:
+        conditions_.push_back({&state, state.waitTicket});
+        break;
+    case WaitKind::None:
+        break;
     }
 }
 
@@ -161,7 +173,11 @@ void Scheduler::ResumeFrame() {
     ResumeList(conditions_, true);
 }
 
-void Scheduler::ResumeFixedStep() { ResumeList(fixedStep_, false); }
-void Scheduler::ResumeEndOfFrame() { ResumeList(endOfFrame_, false); }
+void Scheduler::ResumeFixedStep() {
+    ResumeList(fixedStep_, false);
+}
+void Scheduler::ResumeEndOfFrame() {
+    ResumeList(endOfFrame_, false);
+}
 
 } // namespace engine

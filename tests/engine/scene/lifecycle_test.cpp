@@ -48,8 +48,8 @@ TEST_F(Lifecycle, SceneLoadAwakensEveryObjectBeforeAnyStartThenRunsTheFramePasse
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
     calls.clear();
     world.World::Step(0.02);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
-                                               "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
+                                               "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     EXPECT_TRUE(Log::RecentContains("scene active: Level (build index 1)"));
 }
 

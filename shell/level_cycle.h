@@ -1,0 +1,15 @@
+#pragma once
+// The cycle of level scenes: build indices 1 to 10, the tenth closing a season.
+
+namespace tenfold {
+
+inline constexpr int LEVEL_COUNT = 10;
+
+// Build index of the scene after `level`. Anything outside 1..9 (the tenth scene, or a
+// counter that was tampered with) starts the cycle again at 1.
+int NextLevelIndex(int level);
+
+// A stored index that names no level scene loads the first one.
+int ValidLevelIndex(int level);
+
+} // namespace tenfold

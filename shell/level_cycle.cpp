@@ -1,5 +1,10 @@
 #include "shell/level_cycle.h"
 
+#include <string>
+
+#include "engine/core/log.h"
+#include "shell/prefs.h"
+
 namespace tenfold {
 
 int NextLevelIndex(int level) {
@@ -8,6 +13,49 @@ int NextLevelIndex(int level) {
 
 int ValidLevelIndex(int level) {
     return level >= 1 && level <= LEVEL_COUNT ? level : 1;
+}
+
+static void AddOwnLevel(Stages stage) {
+    switch (stage) {
+    case Stages::green:
+        Prefs::AddSAVELEVELGREENRED(1);
+        return;
+    case Stages::candy:
+        Prefs::AddSAVELEVELCANDY(1);
+        return;
+    case Stages::pull:
+        Prefs::AddSAVELEVELTUG(1);
+        return;
+    case Stages::glass:
+        Prefs::AddSAVELEVELGLASS(1);
+        return;
+    case Stages::bomb:
+        Prefs::AddSAVELEVELBOMB(1);
+        return;
+    case Stages::survival:
+        Prefs::AddSAVELEVELSURVIVAL(1);
+        return;
+    case Stages::jumping:
+        Prefs::AddSAVELEVELJUMPING(1);
+        return;
+    case Stages::hideandseek:
+        Prefs::AddSAVELEVELHIDEANDSEEK(1);
+        return;
+    case Stages::marble:
+        Prefs::AddSAVELEVELMARBEL(1);
+        return;
+    case Stages::paper:
+        Prefs::AddSAVELEVELPAPER(1);
+        return;
+    }
+    engine::Log::Warning("level advance: no own counter for minigame " +
+                         std::to_string(static_cast<int>(stage)));
+}
+
+void AdvanceLevel(Stages stage) {
+    AddOwnLevel(stage);
+    Prefs::SetSAVELEVEL(NextLevelIndex(Prefs::SAVELEVEL()));
+    Prefs::AddSAVELEVELSHOW(1);
 }
 
 } // namespace tenfold

@@ -1,5 +1,6 @@
 #pragma once
 // The cycle of level scenes: build indices 1 to 10, the tenth closing a season.
+#include "shell/enums.h"
 
 namespace tenfold {
 
@@ -11,5 +12,9 @@ int NextLevelIndex(int level);
 
 // A stored index that names no level scene loads the first one.
 int ValidLevelIndex(int level);
+
+// Counts a level of `stage` as passed in the store: the minigame's own counter, the next
+// build index and the day.
+void AdvanceLevel(Stages stage);
 
 } // namespace tenfold

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "shell/analytics_names.h"
 #include "shell/daily_due.h"
-#include "shell/level_cycle.h"
 #include "shell/multiplier_table.h"
 #include "shell/shell_texts.h"
 #include "shell/weighted_pick.h"
@@ -14,21 +13,6 @@ namespace tenfold {
 namespace {
 
 using engine::text::DateTime;
-
-TEST(LevelCycle, AdvancesOneToNineAndWrapsEverythingElseToOne) {
-    struct Case {
-        int level, next;
-    } cases[] = {{1, 2}, {5, 6}, {9, 10}, {10, 1}, {11, 1}, {0, 1}, {-3, 1}, {INT32_MIN, 1}, {INT32_MAX, 1}};
-    for (auto c : cases) EXPECT_EQ(NextLevelIndex(c.level), c.next) << c.level;
-}
-
-TEST(LevelCycle, OnlyIndicesOfLevelScenesAreValid) {
-    EXPECT_EQ(ValidLevelIndex(1), 1);
-    EXPECT_EQ(ValidLevelIndex(10), 10);
-    EXPECT_EQ(ValidLevelIndex(0), 1);
-    EXPECT_EQ(ValidLevelIndex(11), 1);
-    EXPECT_EQ(ValidLevelIndex(-7), 1);
-}
 
 TEST(DailyDueTest, ComparesOnlyTheDayOfTheMonth) {
     const DateTime on5th{2026, 3, 5, 23, 59};

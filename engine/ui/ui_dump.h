@@ -1,0 +1,19 @@
+#pragma once
+// The UI tree as JSON lines, one per UI element of the open scenes, depth first:
+//   {"path": "Canvas/HomeUI/textLevel", "visible": true, "text": "DAY 1"}
+// "text" (plain) only for texts, "interactable" only for buttons and toggles.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace engine::ui {
+
+std::vector<std::string> UIDumpLines(World& world);
+// False when the file cannot be written.
+bool WriteUIDump(World& world, const std::filesystem::path& file);
+
+} // namespace engine::ui

@@ -23,3 +23,5 @@ endforeach()
 
 find_package(SDL2 CONFIG QUIET)
 find_package(SDL2_ttf CONFIG QUIET)
+# Debian's precompiled stb (PNG writing for screenshots): link -lstb, no _IMPLEMENTATION define.
+pkg_check_modules(STB QUIET IMPORTED_TARGET stb)

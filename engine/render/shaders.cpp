@@ -1,0 +1,327 @@
+#include "engine/render/shaders.h"
+
+namespace engine::render::shaders {
+
+const std::string_view MESH_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uFlatten;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = uFlatten * (model * vec4(aPosition, 1.0));
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string_view MESH_FRAGMENT = R"(#version 300 es
+precision highp float;
+precision highp int;
+const int MAX_LIGHTS = 8;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+uniform int uLightCount;
+uniform vec4 uLightVector[MAX_LIGHTS]; // w 0: direction towards the light; w 1: position
+uniform vec4 uLightColor[MAX_LIGHTS];  // rgb times intensity; a: range of a point light
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uCameraPosition;
+uniform vec4 uFog;      // rgb, density
+uniform vec4 uShadowColor; // a > 0: draw flat in this colour
+out vec4 outColor;
+void main() {
+    if (uShadowColor.a > 0.0) {
+        outColor = uShadowColor;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    for (int i = 0; i < MAX_LIGHTS; ++i) {
+        if (i >= uLightCount) break;
+        vec3 l = uLightVector[i].xyz;
+        float attenuation = 1.0;
+        if (uLightVector[i].w > 0.5) {
+            vec3 towards = l - vWorld;
+            float d = length(towards);
+            l = towards / max(d, 1e-4);
+            float range = max(uLightColor[i].a, 1e-3);
+            attenuation = clamp(1.0 - d / range, 0.0, 1.0);
+            attenuation *= attenuation;
+        }
+        // Half-Lambert keeps the dark side readable: toys, not rocks.
+        float wrap = dot(n, l) * 0.5 + 0.5;
+        light += uLightColor[i].rgb * (wrap * wrap) * attenuation;
+    }
+    vec3 view = normalize(uCameraPosition - vWorld);
+    float rim = pow(1.0 - clamp(dot(n, view), 0.0, 1.0), 3.0) * 0.25;
+    vec3 color = vColor.rgb * light + vec3(rim);
+    float fog = 1.0 - exp(-uFog.a * length(uCameraPosition - vWorld));
+    outColor = vec4(mix(color, uFog.rgb, clamp(fog, 0.0, 1.0)), vColor.a);
+}
+)";
+
+const std::string_view SPRITE_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aShape;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+flat out int vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = int(aShape + 0.5);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const std::string_view SPRITE_FRAGMENT = R"(#version 300 es
+precision highp float;
+precision highp int;
+in vec2 vUv;
+in vec4 vColor;
+flat in int vShape;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    vec2 p = vUv * 2.0 - 1.0;
+    float alpha = 1.0;
+    if (vShape == 0) {
+        alpha = texture(uTexture, vUv).r;       // text
+    } else if (vShape == 1) {
+        float d = length(p);
+        alpha = clamp(1.0 - d, 0.0, 1.0);       // soft particle
+        alpha = alpha * alpha * (3.0 - 2.0 * alpha);
+    } else if (vShape == 2) {
+        float d = length(p);
+        alpha = clamp((1.0 - d) / max(fwidth(d), 1e-4), 0.0, 1.0); // disc
+    }
+    if (alpha <= 0.003) discard;
+    outColor = vec4(vColor.rgb, vColor.a * alpha);
+}
+)";
+
+const std::string_view FLAT_VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aHalfSize;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aParams;
+layout(location = 5) in vec4 aFill;
+layout(location = 6) in vec2 aUv;
+uniform mat4 uProjection;
+out vec2 vLocal;
+out vec2 vHalfSize;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vFill;
+flat out int vShape;
+flat out float vRadius;
+flat out int vFillMethod;
+void main() {
+    vLocal = aLocal;
+    vHalfSize = aHalfSize;
+    vColor = aColor;
+    vUv = aUv;
+    vFill = aFill;
+    vRadius = aParams.x;
+    vShape = int(aParams.y + 0.5);
+    vFillMethod = int(aParams.z + 0.5);
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Pictures are signed distances in local units, so every edge is smooth at any scale.
+const std::string_view FLAT_FRAGMENT = R"(#version 300 es
+precision highp float;
+precision highp int;
+const float PI = 3.14159265;
+in vec2 vLocal;
+in vec2 vHalfSize;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vFill; // amount, origin, clockwise
+flat in int vShape;
+flat in float vRadius;
+flat in int vFillMethod;
+uniform sampler2D uTexture;
+out vec4 outColor;
+
+float RoundBox(vec2 p, vec2 extent, float r) {
+    r = min(r, min(extent.x, extent.y));
+    vec2 q = abs(p) - extent + vec2(r);
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+float Segment(vec2 p, vec2 a, vec2 b) {
+    vec2 pa = p - a, ba = b - a;
+    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+    return length(pa - ba * h);
+}
+
+// Five points, folded into one half-sector: the edge from the tip to the inner corner.
+float Star(vec2 p, float outer, float inner) {
+    float sector = 2.0 * PI / 5.0;
+    float a = atan(p.x, p.y);
+    a = mod(a + sector * 0.5, sector) - sector * 0.5;
+    a = abs(a);
+    vec2 q = length(p) * vec2(sin(a), cos(a));
+    vec2 tip = vec2(0.0, outer);
+    vec2 corner = inner * vec2(sin(sector * 0.5), cos(sector * 0.5));
+    float d = Segment(q, tip, corner);
+    vec2 e = corner - tip, w = q - tip;
+    return (e.x * w.y - e.y * w.x) < 0.0 ? -d : d;
+}
+
+// Two discs on the upper edges of a diamond.
+float Heart(vec2 p, float s) {
+    p /= s;
+    vec2 c = vec2(0.0, -0.12);
+    vec2 q = p - c;
+    vec2 r = vec2(q.x + q.y, q.y - q.x) * 0.70710678;
+    float diamond = RoundBox(r, vec2(0.42), 0.0);
+    float lobes = min(length(p - vec2(-0.297, 0.177)), length(p - vec2(0.297, 0.177))) - 0.42;
+    return min(diamond, lobes) * s;
+}
+
+float Cover(float d) { return clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0); }
+
+// Angle of p clockwise from the direction `start`, in 0..2 pi.
+float ClockwiseAngle(vec2 p, vec2 start) {
+    float a = atan(p.x * start.y - p.y * start.x, dot(p, start));
+    return a < 0.0 ? a + 2.0 * PI : a;
+}
+
+bool Filled(vec2 uv, vec2 p) {
+    float amount = vFill.x;
+    int origin = int(vFill.y + 0.5);
+    bool clockwise = vFill.z > 0.5;
+    if (vFillMethod == 0) return true;
+    if (amount >= 1.0) return true;
+    if (amount <= 0.0) return false;
+    if (vFillMethod == 1) return origin == 0 ? uv.x <= amount : uv.x >= 1.0 - amount;
+    if (vFillMethod == 2) return origin == 0 ? uv.y <= amount : uv.y >= 1.0 - amount;
+    vec2 pivot = vec2(0.0);
+    vec2 start = vec2(0.0, 1.0);
+    float sweep = 2.0 * PI;
+    vec2 h = vHalfSize;
+    if (vFillMethod == 3) {        // radial 90, pivot in a corner
+        sweep = 0.5 * PI;
+        if (origin == 0) { pivot = vec2(-h.x, -h.y); start = clockwise ? vec2(0, 1) : vec2(1, 0); }
+        else if (origin == 1) { pivot = vec2(-h.x, h.y); start = clockwise ? vec2(1, 0) : vec2(0, -1); }
+        else if (origin == 2) { pivot = vec2(h.x, h.y); start = clockwise ? vec2(0, -1) : vec2(-1, 0); }
+        else { pivot = vec2(h.x, -h.y); start = clockwise ? vec2(-1, 0) : vec2(0, 1); }
+    } else if (vFillMethod == 4) { // radial 180, pivot on an edge
+        sweep = PI;
+        if (origin == 0) { pivot = vec2(0, -h.y); start = clockwise ? vec2(-1, 0) : vec2(1, 0); }
+        else if (origin == 1) { pivot = vec2(-h.x, 0); start = clockwise ? vec2(0, 1) : vec2(0, -1); }
+        else if (origin == 2) { pivot = vec2(0, h.y); start = clockwise ? vec2(1, 0) : vec2(-1, 0); }
+        else { pivot = vec2(h.x, 0); start = clockwise ? vec2(0, -1) : vec2(0, 1); }
+    } else {                       // radial 360 from the bottom, right, top or left
+        if (origin == 0) start = vec2(0, -1);
+        else if (origin == 1) start = vec2(1, 0);
+        else if (origin == 2) start = vec2(0, 1);
+        else start = vec2(-1, 0);
+    }
+    vec2 q = p - pivot;
+    if (!clockwise) {
+        q.x = -q.x;
+        start.x = -start.x;
+    }
+    return ClockwiseAngle(q, start) <= amount * sweep;
+}
+
+void main() {
+    vec2 p = vLocal;
+    vec2 h = vHalfSize;
+    float m = min(h.x, h.y);
+    vec2 uv = (p + h) / max(2.0 * h, vec2(1e-4));
+    if (!Filled(uv, p)) discard;
+    vec4 color = vColor;
+    float alpha = 1.0;
+    if (vShape == 0) {                // rounded rectangle with a soft inner shade
+        alpha = Cover(RoundBox(p, h, vRadius));
+        color.rgb *= mix(0.9, 1.06, uv.y);
+    } else if (vShape == 1) {         // text
+        alpha = texture(uTexture, vUv).r;
+    } else if (vShape == 2) {         // disc
+        alpha = Cover(length(p) - m);
+    } else if (vShape == 3) {         // coin
+        float r = length(p);
+        alpha = Cover(r - m);
+        vec3 gold = mix(vec3(0.95, 0.62, 0.08), vec3(1.0, 0.86, 0.25), uv.y);
+        float rim = Cover(r - m * 0.78);
+        color.rgb *= mix(vec3(0.85, 0.5, 0.05), gold, rim);
+        float mark = Cover(RoundBox(p, vec2(m * 0.12, m * 0.42), m * 0.1));
+        color.rgb = mix(color.rgb, vColor.rgb * vec3(0.9, 0.55, 0.05), mark * 0.8);
+    } else if (vShape == 4) {         // star
+        alpha = Cover(Star(p, m, m * 0.45));
+        color.rgb *= mix(vec3(1.0, 0.7, 0.1), vec3(1.0, 0.9, 0.3), uv.y);
+    } else if (vShape == 5) {         // gift box with a ribbon
+        vec2 bp = p + vec2(0.0, m * 0.12);
+        float box = RoundBox(bp, vec2(m * 0.8, m * 0.68), m * 0.1);
+        float lid = RoundBox(p - vec2(0.0, m * 0.5), vec2(m * 0.9, m * 0.2), m * 0.08);
+        float bow = min(length(p - vec2(-m * 0.28, m * 0.82)) - m * 0.22, length(p - vec2(m * 0.28, m * 0.82)) - m * 0.22);
+        float body = min(min(box, lid), bow);
+        alpha = Cover(body);
+        float ribbon = min(abs(p.x) - m * 0.14, bow);
+        color.rgb *= mix(vec3(0.93, 0.2, 0.35), vec3(1.0, 0.85, 0.2), Cover(ribbon));
+    } else if (vShape == 6) {         // heart
+        alpha = Cover(Heart(p, m));
+        color.rgb *= vec3(0.95, 0.22, 0.35);
+    } else if (vShape == 7) {         // close cross
+        float d = min(Segment(p, vec2(-m, -m) * 0.6, vec2(m, m) * 0.6), Segment(p, vec2(-m, m) * 0.6, vec2(m, -m) * 0.6));
+        alpha = Cover(d - m * 0.14);
+    } else if (vShape == 8) {         // check mark
+        float d = min(Segment(p, vec2(-0.6, 0.0) * m, vec2(-0.15, -0.45) * m), Segment(p, vec2(-0.15, -0.45) * m, vec2(0.65, 0.5) * m));
+        alpha = Cover(d - m * 0.13);
+    } else if (vShape == 9) {         // play triangle
+        vec2 q = p / m;
+        float d = max(max(-q.x - 0.45, dot(q, normalize(vec2(0.5, 0.866))) - 0.35), dot(q, normalize(vec2(0.5, -0.866))) - 0.35);
+        alpha = Cover(d * m);
+    } else if (vShape == 10) {        // padlock
+        float body = RoundBox(p + vec2(0.0, m * 0.25), vec2(m * 0.65, m * 0.5), m * 0.12);
+        float shackle = abs(length(p - vec2(0.0, m * 0.25)) - m * 0.38) - m * 0.11;
+        shackle = max(shackle, -(p.y - m * 0.25));
+        alpha = Cover(min(body, shackle));
+    } else if (vShape == 11) {        // video badge: a rounded screen with a play mark
+        float screen = RoundBox(p, h * 0.9, m * 0.25);
+        vec2 q = p / m;
+        float tri = max(max(-q.x - 0.25, dot(q, normalize(vec2(0.5, 0.866))) - 0.22), dot(q, normalize(vec2(0.5, -0.866))) - 0.22);
+        alpha = Cover(screen);
+        color.rgb = mix(color.rgb, vec3(1.0), Cover(tri * m));
+    } else if (vShape == 12) {        // soft glow
+        float r = length(p) / m;
+        alpha = clamp(1.0 - r, 0.0, 1.0);
+        alpha *= alpha;
+    } else if (vShape == 13) {        // ring
+        alpha = Cover(abs(length(p) - m * 0.85) - m * 0.15);
+    } else if (vShape == 14) {        // gear
+        float r = length(p);
+        float a = atan(p.y, p.x);
+        float teeth = smoothstep(-0.2, 0.2, cos(a * 8.0)) * m * 0.16;
+        float d = r - (m * 0.78 + teeth);
+        d = max(d, -(r - m * 0.3));
+        alpha = Cover(d);
+    }
+    if (color.a * alpha <= 0.003) discard;
+    outColor = vec4(color.rgb, color.a * alpha);
+}
+)";
+
+} // namespace engine::render::shaders

@@ -1,0 +1,21 @@
+#pragma once
+// GLSL ES 3.00 sources of the renderer's programs. Fragment shaders declare
+// "precision highp int": an int uniform seen by both stages fails to link otherwise.
+#include <string_view>
+
+namespace engine::render::shaders {
+
+// Lit meshes, instanced: per vertex position and normal, per instance a model matrix and
+// a colour. The same program draws planar shadows with `uFlatten` set.
+extern const std::string_view MESH_VERTEX;
+extern const std::string_view MESH_FRAGMENT;
+
+// Camera-facing sprites (particles, billboards, world sprites) and world text.
+extern const std::string_view SPRITE_VERTEX;
+extern const std::string_view SPRITE_FRAGMENT;
+
+// Everything flat: rounded rectangles, filled images, procedural pictures, text.
+extern const std::string_view FLAT_VERTEX;
+extern const std::string_view FLAT_FRAGMENT;
+
+} // namespace engine::render::shaders

@@ -1,0 +1,52 @@
+#pragma once
+// The win screen. A minigame calls Win(delay); after the delay the screen opens (or, on the
+// tenth scene of the cycle, the season-complete pop-up), the level counters advance once,
+// and the player takes 100 coins or stops the multiplier needle for a rewarded ad.
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "shell/reward_screens.h"
+#include "shell/spin_win.h"
+#include "shell/ui_control.h"
+
+namespace tenfold {
+
+class PopUpComplete;
+
+class WinUI final : public UIControl {
+public:
+    engine::Weak<SpinWin> spinWin;
+    engine::Weak<engine::GameObject> normalObject;  // decoration of an ordinary win
+    engine::Weak<engine::GameObject> specialObject; // decoration of every tenth game
+    int countSpin = 0;                              // coins read from the bar when the ad pays
+    engine::Weak<PopUpRateBase> popUpRate;          // may be empty
+    engine::Weak<PopUpComplete> popUpComplete;
+    // The two claim buttons, disabled once one of them has been taken.
+    engine::Weak<engine::ui::Button> nextLevelButton;
+    engine::Weak<engine::ui::Button> stopSpinButton;
+
+    // The level is won; the screen opens after `delay` seconds. Only the first result of a
+    // scene counts.
+    void Win(float delay);
+    void ShowWinUI();
+    // Buttons.
+    void NextLevel() override; // 100 coins and the next level
+    void StopSpin();           // freezes the needle and asks for the multiplier ad
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Winmethod();
+    void RecordWin(); // event, decoration, counters: once per scene
+    void ShowDecoration();
+    void OnMultiplierAd(bool earned);
+    engine::Sequence PayMultiplier();
+    void ClaimAndLeave(int extraCoins);
+    bool recorded_ = false;
+    bool claimed_ = false;
+};
+
+} // namespace tenfold

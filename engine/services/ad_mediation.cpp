@@ -227,6 +227,13 @@ AdMediation::UnitView AdMediation::Unit(AdFormat format, const std::string& adUn
     return {true, u.loaded, u.loading, u.visible, u.point, u.background, u.position};
 }
 
+std::vector<std::string> AdMediation::UnitIds(AdFormat format) const {
+    std::vector<std::string> ids;
+    for (const auto& [key, unit] : units_)
+        if (key.first == format && unit.created) ids.push_back(key.second);
+    return ids;
+}
+
 ImpressionRecord AdMediation::Impression(AdFormat format, const std::string& adUnitId,
                                          const std::string& placement) const {
     return {config().network, adUnitId, std::string(FormatName(format)), placement, config().revenue};

@@ -120,6 +120,8 @@ public:
         BannerPosition position = BannerPosition::BottomCenter;
     };
     UnitView Unit(AdFormat format, const std::string& adUnitId) const;
+    // The ids of a format's units created so far, for a window drawing banners and MRECs.
+    std::vector<std::string> UnitIds(AdFormat format) const;
     int loadRequests(AdFormat format) const { return loadRequests_[static_cast<std::size_t>(format)]; }
     int showing() const { return showing_; }
 

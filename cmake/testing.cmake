@@ -10,6 +10,14 @@ function(tenfold_test name)
     tenfold_warnings(${name})
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-                   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;TENFOLD_BIN_DIR=${PROJECT_BINARY_DIR}")
+        PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    # gtest_discover_tests flattens a list-valued ENVIRONMENT into one variable and stray
+    # properties, so the environment is set on the discovered tests afterwards.
+    set(env_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+    file(WRITE "${env_file}"
+        "if(DEFINED ${name}_TESTS)\n"
+        "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT "
+        "[==[SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;TENFOLD_BIN_DIR=${PROJECT_BINARY_DIR}]==])\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_file}")
 endfunction()

@@ -47,7 +47,10 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     world().System<EventSystem>().RegisterCanvas(this);
+    // Children's world positions read in canvas units from the first frame on.
+    if (auto* rect = GetComponent<RectTransform>()) rect->SyncTransform();
 }
+
 void Canvas::OnDisable() {
     // While the world shuts down the event system may be gone already.
     if (auto* events = world().FindSystem<EventSystem>()) events->UnregisterCanvas(this);

@@ -125,7 +125,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* view = View();
     RectTransform* c = content.Get();
     if (!view || !c) return;
-    auto local = view->ScreenToLocal(data.position);
+    // From where the finger went down, so the content stays under it past the drag threshold.
+    auto local = view->ScreenToLocal(data.pressPosition);
     if (!local) return;
     pointerStart_ = *local;
     contentStart_ = c->anchoredPosition();

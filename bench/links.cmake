@@ -1,2 +1,3 @@
 # Libraries each benchmark program links, by program name. One line per program.
 set(BENCH_LINKS_bench_core engine_scene)
+set(BENCH_LINKS_bench_store engine_store SQLite::SQLite3)

@@ -1,0 +1,34 @@
+#pragma once
+// The build's scene table: the start scene at build index 0, the ten level scenes at 1 to
+// 10 in `Stages` order (build index = `Stages` value + 1), "Loading" after them, and the
+// scenes known by name only.
+#include <string_view>
+
+#include "shell/enums.h"
+
+namespace engine {
+class Scene;
+class SceneManager;
+} // namespace engine
+
+namespace tenfold {
+
+inline constexpr int START_SCENE_INDEX = 0;
+inline constexpr int LOADING_SCENE_INDEX = 11;
+inline constexpr const char* START_SCENE = "InitScene";
+inline constexpr const char* LOADING_SCENE = "Loading";
+inline constexpr const char* CHOOSE_GAME_SCENE = "ChooseGameScene";
+
+constexpr int LevelBuildIndex(Stages stage) {
+    return static_cast<int>(stage) + 1;
+}
+std::string_view LevelSceneName(Stages stage);
+
+void RegisterGameScenes(engine::SceneManager& scenes);
+
+void BuildStartScene(engine::Scene& scene);
+void BuildLoadingScene(engine::Scene& scene);
+void BuildChooseGameScene(engine::Scene& scene);
+void BuildLevelScene(engine::Scene& scene, Stages stage);
+
+} // namespace tenfold

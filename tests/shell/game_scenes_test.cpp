@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "shell/game_scenes.h"
+#include "shell/gamemanager.h"
+#include "startup_fixture.h"
+
+using namespace tenfold;
+using namespace engine::services;
+
+namespace {
+struct LaunchWorld : StartupWorld {
+    explicit LaunchWorld(ServicesConfig config = {}, std::optional<int> savedLevel = {}, int savedShow = 0)
+        : StartupWorld(config) {
+        if (savedLevel) store.SetInt("Save_Level", *savedLevel);
+        if (savedShow) store.SetInt("Save_Level_Show", savedShow);
+        RegisterGameScenes(world.scenes);
+        world.scenes.LoadScene(START_SCENE_INDEX);
+        world.scenes.ProcessLoads(); // the start scene is there before the first frame
+    }
+};
+} // namespace
+
+TEST(GameScenes, TheTableHoldsTheStartSceneTheTenLevelsInStageOrderAndLoading) {
+    StartupWorld w;
+    RegisterGameScenes(w.world.scenes);
+    EXPECT_EQ(w.world.scenes.sceneCountInBuildSettings(), 12);
+    EXPECT_TRUE(w.world.scenes.HasScene("InitScene"));
+    EXPECT_TRUE(w.world.scenes.HasScene("Loading"));
+    EXPECT_TRUE(w.world.scenes.HasScene("ChooseGameScene"));
+    for (int index = 1; index <= 10; ++index) {
+        w.world.scenes.LoadScene(index);
+        w.world.Frame();
+        ASSERT_EQ(w.activeBuildIndex(), index);
+        auto* manager = w.world.FindObjectOfType<Gamemanager>();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(static_cast<int>(manager->levels), index - 1);
+        EXPECT_EQ(w.activeName(), LevelSceneName(manager->levels));
+    }
+    w.world.scenes.LoadScene(LOADING_SCENE_INDEX);
+    w.world.Frame();
+    EXPECT_EQ(w.activeName(), "Loading");
+}
+
+TEST(GameScenes, AFreshInstallOpensTheFirstLevelAfterStartLoadingAndTheAppOpenAd) {
+    LaunchWorld w;
+    EXPECT_EQ(w.activeName(), "InitScene");
+    EXPECT_NEAR(w.StepUntilActive(LOADING_SCENE_INDEX, 10), 4.0, 0.05);
+    // Eight seconds of loading bar, then the two seconds of the ready app-open ad.
+    EXPECT_NEAR(w.StepUntilActive(1, 15), 14.0, 0.1);
+    EXPECT_EQ(w.analytics().Count("INTERNET_CHECK_TRUE_START"), 1);
+    EXPECT_EQ(w.analytics().Count("INTERNET_CHECK_FALSE_START"), 0);
+    EXPECT_EQ(w.store.GetInt("Save_Level", -1), 1);
+    EXPECT_EQ(w.store.GetInt("Save_Level_Show", -1), 1);
+    ASSERT_TRUE(ManagerAds::ins);
+    EXPECT_EQ(ManagerAds::ins->gameObject().scene(), &w.world.scenes.keptScene());
+    EXPECT_TRUE(engine::Log::RecentContains("Remote data loaded and ready"));
+}
+
+TEST(GameScenes, WithNoAppOpenAdTheLevelOpensWhenTheBarIsFull) {
+    ServicesConfig config;
+    config.ads.fill[static_cast<int>(AdFormat::AppOpen)] = false;
+    LaunchWorld w(config);
+    EXPECT_NEAR(w.StepUntilActive(1, 20), 12.0, 0.1);
+}
+
+TEST(GameScenes, AStoredLevelIsOpenedAndTheDayLeftAsStored) {
+    LaunchWorld w({}, 7, 23);
+    EXPECT_GT(w.StepUntilActive(7, 20), 0);
+    EXPECT_EQ(w.store.GetInt("Save_Level", -1), 7);
+    EXPECT_EQ(w.store.GetInt("Save_Level_Show", -1), 23);
+}
+
+TEST(GameScenes, AConsentFormHoldsTheStartSceneUntilItIsDismissed) {
+    ServicesConfig config;
+    config.platform = PlatformKind::Android;
+    config.consent.formRequired = true;
+    config.consent.formSeconds = 5;
+    LaunchWorld w(config);
+    EXPECT_NEAR(w.StepUntilActive(LOADING_SCENE_INDEX, 15), 9.0, 0.1) << "five seconds of form, then four";
+}

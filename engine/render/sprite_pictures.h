@@ -1,0 +1,14 @@
+#pragma once
+// Sprites are names only: the renderer draws a simple procedural picture for the names
+// it recognises (a coin, a star, a gift...) and a coloured rounded rectangle otherwise.
+#include <string_view>
+
+#include "engine/render/draw_lists.h"
+
+namespace engine::render {
+
+// By the words of the name (split at punctuation, digits and camel case, plurals
+// allowed): "icon_coins" and "CoinBig" are coins, "btn_close" a cross, "background" none.
+FlatShape PictureForSprite(std::string_view spriteName);
+
+} // namespace engine::render

@@ -1,0 +1,216 @@
+#include "engine/render/ui_collector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_set>
+
+#include "engine/render/flat_text.h"
+#include "engine/render/sprite_pictures.h"
+#include "engine/render/text_layout.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine::render {
+
+Color TintForState(Color color, bool pressed, bool disabled) {
+    if (disabled) return {color.r * 0.78f, color.g * 0.78f, color.b * 0.78f, color.a * 0.5f};
+    if (pressed) return {color.r * 0.72f, color.g * 0.72f, color.b * 0.72f, color.a};
+    return color;
+}
+
+namespace {
+
+struct ClipRect {
+    float left, bottom, width, height;
+    bool operator==(const ClipRect&) const = default;
+};
+
+// The commands of one element, kept apart so canvases can be ordered afterwards.
+struct Chunk {
+    int sortOrder;
+    std::optional<ClipRect> clip;
+    std::vector<FlatCommand> commands;
+};
+
+FlatFrame FrameOf(const ui::Affine2& toCanvas, const ui::Rect& local) {
+    FlatFrame f;
+    f.center = toCanvas.Apply(local.center());
+    f.axisX = toCanvas.ApplyVector({1, 0});
+    f.axisY = toCanvas.ApplyVector({0, 1});
+    f.halfSize = {local.width / 2, local.height / 2};
+    return f;
+}
+
+HorizontalAlign Horizontal(ui::TextAnchor a) {
+    switch (a) {
+    case ui::TextAnchor::UpperLeft:
+    case ui::TextAnchor::MiddleLeft:
+    case ui::TextAnchor::LowerLeft:
+        return HorizontalAlign::Left;
+    case ui::TextAnchor::UpperRight:
+    case ui::TextAnchor::MiddleRight:
+    case ui::TextAnchor::LowerRight:
+        return HorizontalAlign::Right;
+    default:
+        return HorizontalAlign::Center;
+    }
+}
+
+VerticalAlign Vertical(ui::TextAnchor a) {
+    switch (a) {
+    case ui::TextAnchor::UpperLeft:
+    case ui::TextAnchor::UpperCenter:
+    case ui::TextAnchor::UpperRight:
+        return VerticalAlign::Top;
+    case ui::TextAnchor::LowerLeft:
+    case ui::TextAnchor::LowerCenter:
+    case ui::TextAnchor::LowerRight:
+        return VerticalAlign::Bottom;
+    default:
+        return VerticalAlign::Middle;
+    }
+}
+
+// The control on the graphic's own object that tints it: its target graphic, or with
+// none set, the object's first graphic.
+const ui::Selectable* TintOwner(const GameObject& go, const ui::Graphic& graphic) {
+    for (auto* s : go.GetComponents<ui::Selectable>()) {
+        ui::Graphic* target = s->targetGraphic.Get();
+        if (target == &graphic || (!target && go.GetComponent<ui::Graphic>() == &graphic)) return s;
+    }
+    return nullptr;
+}
+
+void AddImage(const ui::ElementVisit& v, const ui::Image& image, Vector2 canvasSize, Chunk& out) {
+    Color color = image.color();
+    color.a *= v.group.alpha;
+    if (auto* s = TintOwner(v.object, image))
+        color = TintForState(color, s->isPressed(), s->state() == ui::SelectionState::Disabled);
+    if (color.a <= 0.0f || v.localRect.width <= 0 || v.localRect.height <= 0) return;
+    FlatQuad q;
+    q.frame = FrameOf(v.toCanvas, v.localRect);
+    q.color = color;
+    q.shape = image.sprite.empty() ? FlatShape::RoundRect : PictureForSprite(image.sprite);
+    q.radius = image.cornerRadius;
+    // Unrounded elements smaller than the screen get a soft corner: nothing on a phone
+    // screen is sharp-edged except the screen.
+    if (q.shape == FlatShape::RoundRect && q.radius <= 0) {
+        bool fullWidth = v.localRect.width >= canvasSize.x * 0.98f;
+        bool fullHeight = v.localRect.height >= canvasSize.y * 0.98f;
+        if (!fullWidth && !fullHeight)
+            q.radius = std::min(36.0f, std::min(v.localRect.width, v.localRect.height) * 0.22f);
+    }
+    if (image.type == ui::ImageType::Filled) {
+        q.fill = static_cast<FillMethod>(static_cast<int>(image.fillMethod) + 1);
+        q.fillAmount = image.fillAmount();
+        q.fillOrigin = image.fillOrigin;
+        q.clockwise = image.fillClockwise;
+        if (q.fillAmount <= 0.0f) return;
+    }
+    out.commands.emplace_back(q);
+}
+
+void AddText(const ui::ElementVisit& v, const ui::Text& text, TextRasterizer& rasterizer, float ppu,
+             Chunk& out) {
+    const auto& runs = text.runs();
+    if (runs.empty() || v.localRect.width <= 0) return;
+    std::vector<TextRun> layoutRuns;
+    layoutRuns.reserve(runs.size());
+    for (const auto& r : runs) {
+        Color c = r.color;
+        c.a *= v.group.alpha;
+        layoutRuns.push_back({r.text, c, static_cast<float>(r.size > 0 ? r.size : text.fontSize()), r.bold});
+    }
+    TextMeasure measure(rasterizer, ppu);
+    TextLayoutOptions options{Horizontal(text.alignment), Vertical(text.alignment), true, 1.0f};
+    TextBox box{v.localRect.x, v.localRect.y, v.localRect.width, v.localRect.height};
+    const ui::Affine2& m = v.toCanvas;
+    AppendText(out.commands, layoutRuns, box, options, measure,
+               {m.Apply({0, 0}), m.ApplyVector({1, 0}), m.ApplyVector({0, 1})});
+}
+
+std::optional<ClipRect> Intersect(std::optional<ClipRect> a, ClipRect b) {
+    if (!a) return b;
+    float l = std::max(a->left, b.left), bt = std::max(a->bottom, b.bottom);
+    float r = std::min(a->left + a->width, b.left + b.width),
+          t = std::min(a->bottom + a->height, b.bottom + b.height);
+    return ClipRect{l, bt, std::max(0.0f, r - l), std::max(0.0f, t - bt)};
+}
+
+} // namespace
+
+void UiCollector::Collect(World& world, const UiCollectOptions& options, FlatDrawList& out) {
+    std::vector<ui::Canvas*> roots;
+    for (auto* c : world.FindObjectsOfType<ui::Canvas>())
+        if (c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](ui::Canvas* a, ui::Canvas* b) { return a->sortOrder < b->sortOrder; });
+    if (!roots.empty()) {
+        out.canvasWidth = roots.front()->size().x;
+        out.canvasHeight = roots.front()->size().y;
+    }
+    std::unordered_set<const GameObject*> viewports;
+    for (auto* s : world.FindObjectsOfType<ui::ScrollRect>()) {
+        if (auto* vp = s->viewport.Get())
+            viewports.insert(&vp->gameObject());
+        else
+            viewports.insert(&s->gameObject());
+    }
+    const float ppu = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 1.0f;
+
+    std::vector<Chunk> chunks;
+    for (ui::Canvas* root : roots) {
+        Vector2 canvasSize = root->size();
+        struct Open {
+            const Transform* owner;
+            std::optional<ClipRect> clip;
+        };
+        std::vector<Open> clips;
+        ui::VisitCanvas(*root, [&](const ui::ElementVisit& v) {
+            const Transform& t = v.object.transform();
+            while (!clips.empty() && !t.IsChildOf(*clips.back().owner)) clips.pop_back();
+            std::optional<ClipRect> clip = clips.empty() ? std::nullopt : clips.back().clip;
+            Chunk chunk{v.sortOrder, clip, {}};
+            for (auto* g : v.object.GetComponents<ui::Graphic>()) {
+                if (!g->enabled()) continue;
+                if (auto* image = dynamic_cast<ui::Image*>(g))
+                    AddImage(v, *image, canvasSize, chunk);
+                else if (auto* text = dynamic_cast<ui::Text*>(g))
+                    AddText(v, *text, rasterizer_, ppu, chunk);
+            }
+            if (!chunk.commands.empty()) chunks.push_back(std::move(chunk));
+            if (v.rect && viewports.count(&v.object)) {
+                auto corners = v.rect->CanvasCorners();
+                float l = corners[0].x, b = corners[0].y, r = corners[0].x, tp = corners[0].y;
+                for (auto& p : corners) {
+                    l = std::min(l, p.x), b = std::min(b, p.y), r = std::max(r, p.x), tp = std::max(tp, p.y);
+                }
+                clips.push_back({&t, Intersect(clip, {l, b, r - l, tp - b})});
+            }
+        });
+    }
+    std::stable_sort(chunks.begin(), chunks.end(),
+                     [](const Chunk& a, const Chunk& b) { return a.sortOrder < b.sortOrder; });
+
+    std::optional<ClipRect> current;
+    for (Chunk& c : chunks) {
+        if (c.clip != current) {
+            if (current) out.commands.emplace_back(FlatClip{false});
+            if (c.clip)
+                out.commands.emplace_back(
+                    FlatClip{true, c.clip->left, c.clip->bottom, c.clip->width, c.clip->height});
+            current = c.clip;
+        }
+        for (auto& cmd : c.commands) out.commands.push_back(std::move(cmd));
+    }
+    if (current) out.commands.emplace_back(FlatClip{false});
+}
+
+} // namespace engine::render

@@ -371,24 +371,30 @@ void World::Quit() {
     quitting_ = true;
 }
 
+void World::EachSystem(void (WorldSystem::*hook)()) {
+    // By index: a hook may bring up a new system (a first sound from a click), which may
+    // move the list; the newcomer joins this pass.
+    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].second.get()->*hook)();
+}
+
 void World::Step(double unscaledSeconds) {
     clock.BeginFrame(unscaledSeconds);
     dispatch.Drain();
     RunPendingStarts();
     while (clock.ConsumeFixedStep()) {
         RunPass(FIXED);
-        for (auto& [_, s] : systems_) s->FixedStep();
+        EachSystem(&WorldSystem::FixedStep);
         sequences.ResumeFixedStep();
     }
-    for (auto& [_, s] : systems_) s->PreUpdate();
+    EachSystem(&WorldSystem::PreUpdate);
     RunPass(UPDATE);
     sequences.ResumeFrame();
     delayed.Run();
-    for (auto& [_, s] : systems_) s->Update();
+    EachSystem(&WorldSystem::Update);
     RunPass(LATE);
-    for (auto& [_, s] : systems_) s->LateUpdate();
+    EachSystem(&WorldSystem::LateUpdate);
     sequences.ResumeEndOfFrame();
-    for (auto& [_, s] : systems_) s->EndOfFrame();
+    EachSystem(&WorldSystem::EndOfFrame);
     ProcessDestroys();
     scenes.ProcessLoads();
 }

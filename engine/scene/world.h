@@ -109,6 +109,7 @@ private:
     void RunPass(Pass pass);
     void RemoveFromPassOnly(Component& c, Pass pass);
     void Compact(Pass pass);
+    void EachSystem(void (WorldSystem::*hook)());
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Weak<GameObject>> batch_;

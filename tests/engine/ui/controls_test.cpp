@@ -168,3 +168,32 @@ TEST_F(Tapping, ATapAndAWindowTouchTakeTheSamePath) {
 }
 
 } // namespace tenfold_test
+
+namespace tenfold_test {
+
+namespace {
+template <int N> struct LateSystem final : WorldSystem {
+    explicit LateSystem(World&) {}
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+} // namespace
+
+TEST_F(Controls, AClickThatBringsUpNewWorldSystemsMidFrameIsSafe) {
+    // A first click sound creates the audio system from inside the event system's pass.
+    world.System<LateSystem<0>>(); // the event system is not the last one the frame steps
+    int clicks = 0;
+    Button* play = ButtonAt("play", {0, 0}, {300, 120}, &clicks);
+    play->onClick.AddListener([this] {
+        world.System<LateSystem<1>>();
+        world.System<LateSystem<2>>();
+        world.System<LateSystem<3>>();
+        world.System<LateSystem<4>>();
+        world.System<LateSystem<5>>();
+    });
+    TapAt(Mid(0, 0));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(world.System<LateSystem<5>>().updates, 1) << "a system made in PreUpdate joins that frame";
+}
+
+} // namespace tenfold_test

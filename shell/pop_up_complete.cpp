@@ -35,7 +35,7 @@ engine::Sequence PopUpComplete::SpawnMoney() {
                 ++falling_;
                 const auto& at = listSpawnPos[static_cast<std::size_t>(
                     random.Range(0, static_cast<int>(listSpawnPos.size())))];
-                piece->transform().SetPosition(at);
+                piece->transform().SetLocalPosition(at);
                 piece->transform().SetRotation(engine::Quaternion::Euler(
                     random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)));
                 engine::Weak<ItemPool> weak(piece);

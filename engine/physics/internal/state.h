@@ -1,0 +1,129 @@
+#pragma once
+// What the backend keeps for each collider and body. Only engine/physics sees this file.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_types.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_desc.h"
+
+namespace engine::physics::detail {
+
+struct BodyState;
+class Backend;
+
+enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
+
+// What one Bullet collision object stands for; kept in its user pointer.
+struct Proxy {
+    Motion motion = Motion::Static;
+    bool trigger = false;
+    bool character = false;
+    bool shapeless = false; // a body without solid colliders: it moves but touches nothing
+    int layer = 0;
+    const BodyState* body = nullptr;                  // pairs within one body are never made
+    Collider* single = nullptr;                       // the collider, unless the object is a compound
+    const std::vector<Collider*>* children = nullptr; // a compound's colliders by child index
+
+    Collider* Resolve(int childIndex) const {
+        if (!children) return single;
+        if (childIndex < 0 || childIndex >= static_cast<int>(children->size())) return nullptr;
+        return (*children)[static_cast<std::size_t>(childIndex)];
+    }
+};
+
+inline const Proxy* ProxyOf(const btCollisionObject* object) {
+    return object ? static_cast<const Proxy*>(object->getUserPointer()) : nullptr;
+}
+
+enum class Placement : std::uint8_t {
+    Out,        // not registered
+    Unresolved, // registered, waiting to learn its body
+    Standalone, // its own collision object (static, following a body, or the character)
+    Solid,      // part of its body's shape
+};
+
+struct ColliderState {
+    explicit ColliderState(Collider& c) : owner(&c) {}
+
+    Collider* owner;
+    std::uint32_t serial = 0; // nonzero while registered; new on every registration
+    std::size_t index = 0;    // in Backend::colliders_
+    Placement placement = Placement::Out;
+    BodyState* body = nullptr; // shaped or followed body
+    int childIndex = -1;       // in the body's compound
+
+    ShapeDesc desc; // as built
+    bool trigger = false;
+    int layer = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btStridingMeshInterface> meshArray;
+
+    // Standalone only.
+    std::unique_ptr<btCollisionObject> object;
+    Proxy proxy;
+    Vector3 position;
+    Quaternion rotation;
+    bool moved = false; // a static collider game code has moved: Bullet treats it as kinematic
+};
+
+struct BodySettings {
+    float mass = 1, drag = 0, angularDrag = 0;
+    bool useGravity = true, isKinematic = false;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    CollisionDetectionMode detection = CollisionDetectionMode::Discrete;
+    float sleepThreshold = 0;
+    bool operator==(const BodySettings&) const = default;
+};
+
+struct BodyState {
+    explicit BodyState(Rigidbody& rb);
+    ~BodyState();
+
+    Rigidbody* owner;
+    bool registered = false;
+    std::size_t index = 0; // in Backend::bodies_
+    bool inWorld = false;  // added to the Bullet world
+    bool shapeDirty = true;
+
+    btEmptyShape empty;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> solids;    // in compound child order
+    std::vector<Collider*> followers; // triggers and meshes that follow this body
+    Proxy proxy;
+
+    BodySettings applied;
+    bool appliedOnce = false;
+    Vector3 position; // the transform's pose as last written or read
+    Quaternion rotation;
+    Vector3 preStepVelocity;
+    bool hasMovePosition = false, hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+
+    Motion motion() const { return applied.isKinematic ? Motion::Kinematic : Motion::Dynamic; }
+};
+
+// The backend's way into the components' private state.
+struct Access {
+    static ColliderState& Of(const Collider& c) { return *c.state_; }
+    static BodyState& Of(const Rigidbody& rb) { return *rb.state_; }
+    static ShapeDesc Describe(const Collider& c, Vector3 lossyScale) { return c.Describe(lossyScale); }
+    static bool IsCharacter(const Collider& c) { return c.IsCharacter(); }
+    static Backend& Of(PhysicsWorld& world); // physics_world.cpp
+};
+
+inline ColliderState& ColliderStateOf(const Collider& c) {
+    return Access::Of(c);
+}
+inline BodyState& BodyStateOf(const Rigidbody& rb) {
+    return Access::Of(rb);
+}
+
+} // namespace engine::physics::detail

@@ -1,0 +1,176 @@
+#include <cmath>
+
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, ASphereDroppedOnABoxComesToRestOnItWithExactlyOneEnter) {
+    Record(Floor());
+    SphereCollider* ball = Sphere("Ball", {0, 3, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    Recorder* log = Record(ball);
+
+    Steps(200);
+
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+    EXPECT_LT(body->velocity().Magnitude(), 0.05f);
+    EXPECT_EQ(log->Count("Enter Floor"), 1);
+    EXPECT_EQ(log->Count("Exit Floor"), 0);
+    // Stay in every step after the first touch, asleep or not.
+    const std::int64_t touched = log->events.front().step;
+    EXPECT_EQ(log->Count("Stay Floor"), physics.stepCount() - touched);
+    EXPECT_TRUE(body->IsSleeping());
+}
+
+TEST_F(RigidbodyTest, ConstraintBitsFreezeTheAxesTheyName) {
+    using C = RigidbodyConstraints;
+    EXPECT_EQ(static_cast<int>(C::FreezePosition), 2 + 4 + 8);
+    EXPECT_EQ(static_cast<int>(C::FreezeRotation), 16 + 32 + 64);
+    EXPECT_EQ(static_cast<int>(C::FreezeAll), 126);
+
+    struct Case {
+        int bits;
+        bool moves[3], spins[3];
+    } cases[] = {
+        {2, {false, true, true}, {true, true, true}},     {4, {true, false, true}, {true, true, true}},
+        {8, {true, true, false}, {true, true, true}},     {16, {true, true, true}, {false, true, true}},
+        {32, {true, true, true}, {true, false, true}},    {64, {true, true, true}, {true, true, false}},
+        {90, {false, true, false}, {false, true, false}}, // the jumper falling through the glass
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        TestWorld w;
+        GameObject* go = w.CreateObject("Body");
+        go->AddComponent<BoxCollider>();
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->useGravity = false;
+        rb->constraints = static_cast<RigidbodyConstraints>(c.bits);
+        rb->AddForce({1, 1, 1}, ForceMode::VelocityChange);
+        rb->AddTorque({1, 1, 1}, ForceMode::VelocityChange);
+        w.Step(0.2);
+        const Vector3 p = go->transform().position();
+        const Vector3 spin = rb->angularVelocity();
+        const float moved[3] = {p.x, p.y, p.z};
+        const float spun[3] = {spin.x, spin.y, spin.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(moved[axis] != 0.0f, c.moves[axis]) << "axis " << axis;
+            EXPECT_EQ(spun[axis] != 0.0f, c.spins[axis]) << "axis " << axis;
+        }
+    }
+}
+
+TEST_F(RigidbodyTest, ForceModesChangeTheVelocityByTheirOwnRules) {
+    struct Case {
+        ForceMode mode;
+        float amount;
+    } cases[] = {
+        {ForceMode::Impulse, 2},        // 2 N s on 2 kg
+        {ForceMode::VelocityChange, 1}, // whatever the mass
+        {ForceMode::Force, 100},        // 100 N over one 0.02 s step on 2 kg
+        {ForceMode::Acceleration, 50},  // 50 m/s² over one step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        TestWorld w;
+        GameObject* go = w.CreateObject("Body");
+        go->AddComponent<SphereCollider>();
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->mass = 2;
+        rb->useGravity = false;
+        rb->angularDrag = 0;
+        rb->AddForce({c.amount, 0, 0}, c.mode);
+        w.Step(0.02);
+        EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-4f);
+    }
+}
+
+TEST_F(RigidbodyTest, KinematicBodiesIgnoreGravityAndForcesUntilMadeDynamic) {
+    SphereCollider* ball = Sphere("Ball", {0, 5, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    body->isKinematic = true;
+    body->AddForce({0, 100, 0}, ForceMode::Impulse);
+    Steps(10);
+    EXPECT_EQ(ball->transform().position().y, 5.0f);
+
+    body->isKinematic = false;
+    Steps(10);
+    EXPECT_LT(ball->transform().position().y, 4.9f);
+}
+
+TEST_F(RigidbodyTest, SettingTheTransformOfADynamicBodyTeleportsIt) {
+    Floor();
+    SphereCollider* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
+    Body(ball);
+    Steps(10);
+    ball->transform().SetPosition({7, 0.5f, -3});
+    Steps(10);
+    EXPECT_NEAR(ball->transform().position().x, 7.0f, 1e-3f);
+    EXPECT_NEAR(ball->transform().position().z, -3.0f, 1e-3f);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+}
+
+TEST_F(RigidbodyTest, MovePositionCarriesAKinematicBodyThatPushesWhatIsInTheWay) {
+    Floor();
+    BoxCollider* pusher = Box("Pusher", {-2, 0.5f, 0}, {1, 1, 1});
+    Body(pusher)->isKinematic = true;
+    BoxCollider* crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    Body(crate);
+    for (int i = 0; i < 50; ++i) {
+        pusher->GetComponent<Rigidbody>()->MovePosition(pusher->transform().position() +
+                                                        Vector3{0.05f, 0, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(pusher->transform().position().x, 0.5f, 1e-4f);
+    EXPECT_GT(crate->transform().position().x, 1.3f);
+}
+
+TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastSphereThatDiscreteStepsLetThrough) {
+    for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+        TestWorld w;
+        GameObject* wall = w.CreateObject("Wall");
+        wall->transform().SetPosition({0, 0, 5});
+        wall->AddComponent<BoxCollider>()->size = {10, 10, 0.1f};
+        GameObject* bullet = w.CreateObject("Bullet");
+        bullet->AddComponent<SphereCollider>()->radius = 0.1f;
+        auto* rb = bullet->AddComponent<Rigidbody>();
+        rb->useGravity = false;
+        rb->collisionDetectionMode = mode;
+        rb->SetVelocity({0, 0, 300});
+        w.Step(0.1);
+        const bool through = bullet->transform().position().z > 5;
+        EXPECT_EQ(through, mode == CollisionDetectionMode::Discrete);
+    }
+}
+
+TEST_F(RigidbodyTest, DragSlowsABodyAndGravityCanBeSwitchedOff) {
+    SphereCollider* ball = Sphere("Ball", {0, 0, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    body->useGravity = false;
+    body->drag = 1;
+    body->SetVelocity({10, 0, 0});
+    Steps(50);
+    // One second of drag 1: v / (1 + 0.02)^50.
+    EXPECT_NEAR(body->velocity().x, 10.0f / std::pow(1.02f, 50.0f), 0.05f);
+    EXPECT_EQ(ball->transform().position().y, 0.0f);
+}
+
+TEST_F(RigidbodyTest, CollidersOnChildrenShapeTheirParentsBody) {
+    Floor();
+    GameObject* table = Object("Table", {0, 2, 0});
+    table->AddComponent<Rigidbody>();
+    BoxCollider* left = Box("Left", {-1, 2, 0}, {0.2f, 1, 0.2f}, table);
+    BoxCollider* right = Box("Right", {1, 2, 0}, {0.2f, 1, 0.2f}, table);
+    Recorder* leftLog = Record(left);
+    Steps(150);
+    // Both legs stand on the floor: the table rests at half a leg's height.
+    EXPECT_NEAR(table->transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(right->transform().position().x - left->transform().position().x, 2.0f, 1e-3f);
+    EXPECT_EQ(left->attachedRigidbody(), table->GetComponent<Rigidbody>());
+    EXPECT_EQ(leftLog->Count("Enter Floor"), 1);
+}
+
+} // namespace
+} // namespace physics_test

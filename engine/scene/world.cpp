@@ -197,7 +197,8 @@ void World::RunPendingStarts() {
         Component* c = pendingStarts_[i].Get();
         if (!c) continue;
         c->pendingStart_ = false;
-        if (c->started_ || c->destroyed_ || !c->enableCalled_) continue;
+        // An object destroyed before its first frame never starts.
+        if (c->started_ || c->destroyed_ || !c->enableCalled_ || c->gameObject_->destroyPending_) continue;
         c->started_ = true;
         c->Start();
         if (c->enableCalled_ && !c->destroyed_) AddToPasses(*c);

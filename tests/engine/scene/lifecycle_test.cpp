@@ -149,3 +149,11 @@ TEST_F(Lifecycle, BackgroundLoadWaitsAtNineTenthsUntilTheGateOpens) {
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(world.scenes.activeScene()->buildIndex(), 3);
 }
+
+TEST_F(Lifecycle, AnObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+    GameObject* go = world.CreateObject("short-lived");
+    go->AddComponent<Recorder>("s");
+    world.Destroy(go);
+    world.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.OnDisable", "s.OnDestroy"}));
+}

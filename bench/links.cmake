@@ -1,3 +1,5 @@
 # Libraries each benchmark program links, by program name. One line per program.
 set(BENCH_LINKS_bench_core engine_scene)
 set(BENCH_LINKS_bench_store engine_store SQLite::SQLite3)
+set(BENCH_LINKS_bench_anim engine_anim)
+set(BENCH_LINKS_bench_tween engine_tween)

@@ -8,6 +8,20 @@ namespace engine::tween {
 
 namespace {
 
+// Whole powers by multiplication: std::pow is slow on a path run for every tween every frame.
+constexpr float Pow2(float x) {
+    return x * x;
+}
+constexpr float Pow3(float x) {
+    return x * x * x;
+}
+constexpr float Pow4(float x) {
+    return Pow2(x) * Pow2(x);
+}
+constexpr float Pow5(float x) {
+    return Pow4(x) * x;
+}
+
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1.0f / d) return n * t * t;
@@ -37,25 +51,25 @@ float Curve(Ease ease, float t) {
     case Ease::OutQuad:
         return 1.0f - (1.0f - t) * (1.0f - t);
     case Ease::InOutQuad:
-        return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+        return t < 0.5f ? 2.0f * t * t : 1.0f - Pow2(-2.0f * t + 2.0f) / 2.0f;
     case Ease::InCubic:
         return t * t * t;
     case Ease::OutCubic:
-        return 1.0f - std::pow(1.0f - t, 3.0f);
+        return 1.0f - Pow3(1.0f - t);
     case Ease::InOutCubic:
-        return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+        return t < 0.5f ? 4.0f * t * t * t : 1.0f - Pow3(-2.0f * t + 2.0f) / 2.0f;
     case Ease::InQuart:
         return t * t * t * t;
     case Ease::OutQuart:
-        return 1.0f - std::pow(1.0f - t, 4.0f);
+        return 1.0f - Pow4(1.0f - t);
     case Ease::InOutQuart:
-        return t < 0.5f ? 8.0f * std::pow(t, 4.0f) : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
+        return t < 0.5f ? 8.0f * Pow4(t) : 1.0f - Pow4(-2.0f * t + 2.0f) / 2.0f;
     case Ease::InQuint:
-        return std::pow(t, 5.0f);
+        return Pow5(t);
     case Ease::OutQuint:
-        return 1.0f - std::pow(1.0f - t, 5.0f);
+        return 1.0f - Pow5(1.0f - t);
     case Ease::InOutQuint:
-        return t < 0.5f ? 16.0f * std::pow(t, 5.0f) : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
+        return t < 0.5f ? 16.0f * Pow5(t) : 1.0f - Pow5(-2.0f * t + 2.0f) / 2.0f;
     case Ease::InSine:
         return 1.0f - std::cos(t * PI / 2.0f);
     case Ease::OutSine:
@@ -75,7 +89,7 @@ float Curve(Ease ease, float t) {
         return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
         return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
-                        : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
+                        : (std::sqrt(1.0f - Pow2(-2.0f * t + 2.0f)) + 1.0f) / 2.0f;
     case Ease::InBounce:
         return 1.0f - OutBounce(1.0f - t);
     case Ease::OutBounce:
@@ -90,9 +104,8 @@ float Curve(Ease ease, float t) {
         return 1.0f + (BACK + 1.0f) * u * u * u + BACK * u * u;
     }
     case Ease::InOutBack:
-        return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((BACK_IN_OUT + 1.0f) * 2.0f * t - BACK_IN_OUT)) / 2.0f
-                        : (std::pow(2.0f * t - 2.0f, 2.0f) *
-                               ((BACK_IN_OUT + 1.0f) * (t * 2.0f - 2.0f) + BACK_IN_OUT) +
+        return t < 0.5f ? (Pow2(2.0f * t) * ((BACK_IN_OUT + 1.0f) * 2.0f * t - BACK_IN_OUT)) / 2.0f
+                        : (Pow2(2.0f * t - 2.0f) * ((BACK_IN_OUT + 1.0f) * (t * 2.0f - 2.0f) + BACK_IN_OUT) +
                            2.0f) /
                               2.0f;
     case Ease::InElastic:

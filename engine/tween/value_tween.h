@@ -10,34 +10,56 @@
 
 namespace engine::tween {
 
+// How a value runs from `a` to `b`: Between() is worked out once when the tween starts,
+// At() every frame.
 template <class T> struct Interpolate {
-    static T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
+    struct Span {
+        T a, b;
+    };
+    static Span Between(const T& a, const T& b) { return {a, b}; }
+    static T At(const Span& s, float t) { return s.a + (s.b - s.a) * t; }
     static T Add(const T& a, const T& b) { return a + b; }
 };
 
 template <> struct Interpolate<Color> {
-    static Color Lerp(Color a, Color b, float t) {
-        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    struct Span {
+        Color a, b;
+    };
+    static Span Between(Color a, Color b) { return {a, b}; }
+    static Color At(const Span& s, float t) {
+        return {s.a.r + (s.b.r - s.a.r) * t, s.a.g + (s.b.g - s.a.g) * t, s.a.b + (s.b.b - s.a.b) * t,
+                s.a.a + (s.b.a - s.a.a) * t};
     }
     static Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 };
 
+// The shortest arc; `t` outside [0, 1] keeps turning the same way.
 template <> struct Interpolate<Quaternion> {
-    // Shortest arc; `t` outside [0, 1] keeps turning the same way.
-    static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+    struct Span {
+        Quaternion a, b;
+        float theta = 0, sinTheta = 0; // 0: nearly the same, blended linearly
+    };
+    static Span Between(Quaternion a, Quaternion b) {
         float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
         if (d < 0) {
             b = {-b.x, -b.y, -b.z, -b.w};
             d = -d;
         }
-        if (d > 0.9995f)
-            return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                              a.w + (b.w - a.w) * t}
-                .Normalized();
-        float theta = std::acos(d);
-        float s = std::sin(theta);
-        float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
-        return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        Span s{a, b};
+        if (d <= 0.9995f) {
+            s.theta = std::acos(d);
+            s.sinTheta = std::sin(s.theta);
+        }
+        return s;
+    }
+    static Quaternion At(const Span& s, float t) {
+        float wa = 1 - t, wb = t;
+        if (s.sinTheta > 0) {
+            wa = std::sin((1 - t) * s.theta) / s.sinTheta;
+            wb = std::sin(t * s.theta) / s.sinTheta;
+        }
+        return Quaternion{s.a.x * wa + s.b.x * wb, s.a.y * wa + s.b.y * wb, s.a.z * wa + s.b.z * wb,
+                          s.a.w * wa + s.b.w * wb}
             .Normalized();
     }
     // A relative rotation turns on from the start.
@@ -51,18 +73,18 @@ public:
 
 protected:
     void Begin() override {
-        start_ = get_ ? get_() : T{};
-        if (relative) end_ = Interpolate<T>::Add(start_, end_);
+        const T start = get_ ? get_() : T{};
+        span_ = Interpolate<T>::Between(start, relative ? Interpolate<T>::Add(start, end_) : end_);
     }
     void Apply(float p) override {
-        if (set_) set_(Interpolate<T>::Lerp(start_, end_, p));
+        if (set_) set_(Interpolate<T>::At(span_, p));
     }
 
 private:
     std::function<T()> get_;
     std::function<void(T)> set_;
-    T start_{};
     T end_;
+    typename Interpolate<T>::Span span_{};
 };
 
 } // namespace engine::tween

@@ -10,6 +10,7 @@
 #include "engine/services/platform_services.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/ui_query.h"
+#include "shell/home_ui.h"
 #include "shell/prefs.h"
 #include "shell/shell_scene.h"
 #include "shell/sound_player.h"

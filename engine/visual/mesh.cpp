@@ -8,6 +8,7 @@ namespace engine::visual {
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
+    ++version_;
     const int n = vertexCount();
     if (std::any_of(triangles_.begin(), triangles_.end(), [n](int i) { return i >= n; })) triangles_.clear();
     if (normals_.size() != vertices_.size()) normals_.clear();
@@ -28,6 +29,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
         return false;
     }
     triangles_ = std::move(triangles);
+    ++version_;
     return true;
 }
 
@@ -37,6 +39,7 @@ bool Mesh::SetNormals(std::vector<Vector3> normals) {
         return false;
     }
     normals_ = std::move(normals);
+    ++version_;
     return true;
 }
 
@@ -46,6 +49,7 @@ bool Mesh::SetUVs(std::vector<Vector2> uv) {
         return false;
     }
     uv_ = std::move(uv);
+    ++version_;
     return true;
 }
 
@@ -55,6 +59,7 @@ void Mesh::Clear() {
     uv_.clear();
     triangles_.clear();
     bounds_ = {};
+    ++version_;
 }
 
 void Mesh::RecalculateNormals() {
@@ -69,6 +74,7 @@ void Mesh::RecalculateNormals() {
     }
     for (auto& n : sum) n = n.Normalized();
     normals_ = std::move(sum);
+    ++version_;
 }
 
 void Mesh::RecalculateBounds() {

@@ -4,7 +4,9 @@
 // cross(b - a, c - a). Primitives are centred on the origin: a unit box, a sphere of
 // radius 0.5, a capsule and a cylinder of radius 0.5 and height 2 along y, a 10 x 10
 // plane facing up and a unit quad facing -z.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +48,22 @@ public:
 
     static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
 
+    // Moves on every change, so a renderer knows when to upload the mesh again.
+    std::uint64_t version() const { return version_; }
+    // The primitive this mesh was built as, while it is unchanged since.
+    std::optional<PrimitiveType> primitive() const {
+        return primitive_ && primitiveVersion_ == version_ ? primitive_ : std::nullopt;
+    }
+
 private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<int> triangles_;
     Bounds bounds_;
+    std::uint64_t version_ = 0;
+    std::optional<PrimitiveType> primitive_;
+    std::uint64_t primitiveVersion_ = 0;
 };
 
 } // namespace engine::visual

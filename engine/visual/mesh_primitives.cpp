@@ -153,21 +153,19 @@ std::shared_ptr<Mesh> Quad() {
 } // namespace
 
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
+    std::shared_ptr<Mesh> mesh;
     switch (type) {
-    case PrimitiveType::Box:
-        return Box();
-    case PrimitiveType::Sphere:
-        return Sphere();
-    case PrimitiveType::Capsule:
-        return Capsule();
-    case PrimitiveType::Cylinder:
-        return Cylinder();
-    case PrimitiveType::Plane:
-        return Plane();
-    case PrimitiveType::Quad:
-        return Quad();
+    case PrimitiveType::Box: mesh = Box(); break;
+    case PrimitiveType::Sphere: mesh = Sphere(); break;
+    case PrimitiveType::Capsule: mesh = Capsule(); break;
+    case PrimitiveType::Cylinder: mesh = Cylinder(); break;
+    case PrimitiveType::Plane: mesh = Plane(); break;
+    case PrimitiveType::Quad: mesh = Quad(); break;
+    default: mesh = Box(); break;
     }
-    return Box();
+    mesh->primitive_ = type;
+    mesh->primitiveVersion_ = mesh->version_;
+    return mesh;
 }
 
 } // namespace engine::visual

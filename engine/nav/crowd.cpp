@@ -61,7 +61,9 @@ dtCrowdAgentParams MakeAgentParams(const CrowdAgentSettings& s) {
     p.height = s.height;
     p.maxAcceleration = s.acceleration;
     p.maxSpeed = s.parked ? 0.0f : s.speed;
-    p.collisionQueryRange = s.radius * 12.0f;
+    // Neighbours and walls are looked for this far out: at walking speed over a second ahead,
+    // and half the neighbour search of the usual twelve radii.
+    p.collisionQueryRange = s.radius * 8.0f;
     p.pathOptimizationRange = s.radius * 30.0f;
     p.separationWeight = 0.0f;
     p.updateFlags = s.parked ? 0 : MOVING_FLAGS;
@@ -72,8 +74,10 @@ dtCrowdAgentParams MakeAgentParams(const CrowdAgentSettings& s) {
 }
 
 Crowd::Crowd(const NavMesh& mesh, int capacity) : mesh_(mesh), capacity_(capacity), crowd_(dtAllocCrowd()) {
-    // The radius sizes the crowd's neighbour grid and its placement search; zero would break both.
-    const float radius = std::max(mesh.settings().agentRadius, 0.1f);
+    // Detour sizes its neighbour grid from the largest agent radius it expects: allowing agents
+    // twice the mesh's radius gives cells large enough that a neighbour query visits a dozen
+    // of them, not eighty. Zero would break the grid.
+    const float radius = 2.0f * std::max(mesh.settings().agentRadius, 0.1f);
     if (!crowd_ || !crowd_->init(capacity, radius, mesh.impl().mesh.get())) {
         crowd_.reset();
         return;

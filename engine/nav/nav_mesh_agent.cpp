@@ -1,6 +1,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
@@ -19,9 +20,15 @@ constexpr float ARRIVAL_TOLERANCE = 0.05f;
 constexpr float SAME_DESTINATION = 0.001f;
 // Someone else moved the transform when it is this far from where the agent put it.
 constexpr float MOVED_ELSEWHERE_SQR = 1e-8f;
+// Headings within a tenth of a degree of where the object faces leave it as it is.
+constexpr float FACING_SAME = 1.0f - 1.5e-6f;
 
 std::string Describe(Vector3 p) {
-    return "(" + text::Shortest(p.x) + ", " + text::Shortest(p.y) + ", " + text::Shortest(p.z) + ")";
+    // Appended piece by piece: GCC 12 misreads "(" + std::string at -O3 as an overlapping copy.
+    std::string out = "(";
+    out.append(text::Shortest(p.x)).append(", ").append(text::Shortest(p.y)).append(", ");
+    out.append(text::Shortest(p.z)).append(")");
+    return out;
 }
 
 } // namespace
@@ -209,14 +216,38 @@ void NavMeshAgent::AfterStep(float seconds) {
 
 void NavMeshAgent::TurnTowardsHeading(float seconds) {
     if (!updateRotation || !moving()) return;
-    Vector3 heading = crowd_->Velocity(slot_);
-    heading.y = 0;
-    if (heading.SqrMagnitude() < 0.01f) return; // too slow to have a heading worth turning to
-    const Quaternion from = transform().rotation();
-    const Quaternion to = Quaternion::LookRotation(heading);
-    const float angle = Quaternion::Angle(from, to);
-    const float step = angularSpeed * seconds;
-    transform().SetRotation(angle <= step ? to : Quaternion::Slerp(from, to, step / angle));
+    const Vector3 velocity = crowd_->Velocity(slot_);
+    const float speedSqr = velocity.x * velocity.x + velocity.z * velocity.z;
+    if (speedSqr < 0.01f) return; // too slow to have a heading worth turning to
+    // Agents stay upright and turn about y only. Headings are unit vectors on the ground
+    // (x, z), turned without trigonometry: this runs for every agent every frame.
+    if (transform().rotation() != turned_) {
+        const Vector3 f = transform().forward();
+        const float length = std::sqrt(f.x * f.x + f.z * f.z);
+        facing_ = length > NORMALIZE_EPSILON ? Vector2{f.x / length, f.z / length} : Vector2{0, 1};
+    }
+    const float inverse = 1.0f / std::sqrt(speedSqr);
+    const Vector2 wanted{velocity.x * inverse, velocity.z * inverse};
+    const float cosDelta = facing_.x * wanted.x + facing_.y * wanted.y;
+    if (cosDelta >= FACING_SAME && transform().rotation() == turned_) return;
+    const float step = angularSpeed * seconds * DEG2RAD;
+    if (step != turnStep_) {
+        turnStep_ = step;
+        cosTurnStep_ = std::cos(step);
+    }
+    if (step >= PI || cosDelta >= cosTurnStep_) {
+        facing_ = wanted;
+    } else {
+        const float sinDelta = wanted.x * facing_.y - wanted.y * facing_.x;
+        const float a = sinDelta >= 0 ? step : -step, c = std::cos(a), s = std::sin(a);
+        const Vector2 turned{facing_.x * c + facing_.y * s, -facing_.x * s + facing_.y * c};
+        facing_ = turned * (1.0f / turned.Magnitude());
+    }
+    // The rotation about y that looks along facing_, from its half angle.
+    const float halfCos = std::sqrt(std::max(0.0f, (1.0f + facing_.y) * 0.5f));
+    const float halfSin = std::copysign(std::sqrt(std::max(0.0f, (1.0f - facing_.y) * 0.5f)), facing_.x);
+    transform().SetRotation(Quaternion(0, halfSin, 0, halfCos));
+    turned_ = transform().rotation();
 }
 
 } // namespace engine::nav

@@ -96,7 +96,10 @@ private:
     bool arrived_ = false;
     bool pathPending_ = false;
     CrowdAgentSettings pushed_;
-    Vector3 written_; // where this agent last put its transform
+    Vector3 written_;                             // where this agent last put its transform
+    Vector2 facing_{0, 1};                        // the ground direction (x, z) it last turned the object to
+    Quaternion turned_;                           // the rotation it last wrote
+    float turnStep_ = -1.0f, cosTurnStep_ = 1.0f; // radians it may turn in a frame, and its cosine
 };
 
 } // namespace engine::nav

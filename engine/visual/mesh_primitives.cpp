@@ -155,13 +155,27 @@ std::shared_ptr<Mesh> Quad() {
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     std::shared_ptr<Mesh> mesh;
     switch (type) {
-    case PrimitiveType::Box: mesh = Box(); break;
-    case PrimitiveType::Sphere: mesh = Sphere(); break;
-    case PrimitiveType::Capsule: mesh = Capsule(); break;
-    case PrimitiveType::Cylinder: mesh = Cylinder(); break;
-    case PrimitiveType::Plane: mesh = Plane(); break;
-    case PrimitiveType::Quad: mesh = Quad(); break;
-    default: mesh = Box(); break;
+    case PrimitiveType::Box:
+        mesh = Box();
+        break;
+    case PrimitiveType::Sphere:
+        mesh = Sphere();
+        break;
+    case PrimitiveType::Capsule:
+        mesh = Capsule();
+        break;
+    case PrimitiveType::Cylinder:
+        mesh = Cylinder();
+        break;
+    case PrimitiveType::Plane:
+        mesh = Plane();
+        break;
+    case PrimitiveType::Quad:
+        mesh = Quad();
+        break;
+    default:
+        mesh = Box();
+        break;
     }
     mesh->primitive_ = type;
     mesh->primitiveVersion_ = mesh->version_;

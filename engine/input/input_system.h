@@ -100,6 +100,8 @@ public:
     // Screen size in pixels (headless: the reference canvas itself).
     Vector2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vector2 pixels);
+    // Windows count pixels from the top; input counts them from the bottom, like canvases.
+    Vector2 FromTopLeftPixels(Vector2 pixels) const { return {pixels.x, screenSize_.y - pixels.y}; }
     // The rule behind the canvas units reported here and used by scripts' coordinates.
     ScreenScaler referenceScaler;
     Vector2 ScreenToCanvas(Vector2 pixels) const {

@@ -67,14 +67,11 @@ std::vector<UIHit> EventSystem::RaycastAll(Vector2 screenPixels) const {
         const Vector2 point = root->ScreenToCanvas(screenPixels);
         VisitCanvas(*root, [&](const ElementVisit& v) {
             ++order;
-            if (!v.group.blocksRaycasts || !v.rect) return;
-            for (auto* g : v.object.GetComponents<Graphic>()) {
-                if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
-                auto inverse = v.toCanvas.Inverse();
-                if (!inverse || !v.localRect.Contains(inverse->Apply(point))) continue;
+            Graphic* g = v.graphic;
+            if (!g || !v.rect || !v.group.blocksRaycasts || !g->raycastTarget || !g->enabled()) return;
+            auto inverse = v.toCanvas.Inverse();
+            if (inverse && v.localRect.Contains(inverse->Apply(point)))
                 found.push_back({{g, &v.object, root}, v.sortOrder, order});
-                break;
-            }
         });
     }
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
@@ -186,7 +183,7 @@ void EventSystem::Up(const input::InputEvent& e) {
 void EventSystem::LateUpdate() {
     for (Canvas* root : rootCanvases())
         VisitCanvas(*root, [](const ElementVisit& v) {
-            if (v.rect) v.rect->SyncTransformIn(v.parentSize, v.parentPivot);
+            if (v.rect) v.rect->WriteMirror(v.pivotPosition);
         });
 }
 

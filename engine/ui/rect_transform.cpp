@@ -34,6 +34,8 @@ bool IsCanvasRoot(const GameObject& go) {
 Affine2 LocalAffine(const Transform& t, Vector2 translation) {
     const Quaternion q = t.localRotation();
     const Vector3 s = t.localScale();
+    if (q.x == 0 && q.y == 0 && q.z == 0)
+        return {s.x, 0, 0, s.y, translation.x, translation.y}; // most UI never turns
     const Vector3 right = q * Vector3::Right();
     const Vector3 up = q * Vector3::Up();
     return {right.x * s.x, right.y * s.x, up.x * s.y, up.y * s.y, translation.x, translation.y};
@@ -144,7 +146,6 @@ void RectTransform::SyncTransform() {
 }
 
 void RectTransform::SyncTransformIn(Vector2 parentSize, Vector2 parentPivot) {
-    Vector3 local = transform().localPosition();
     Vector2 position;
     if (IsCanvasRoot(gameObject())) {
         position = Mul(size(), pivot_);
@@ -152,8 +153,13 @@ void RectTransform::SyncTransformIn(Vector2 parentSize, Vector2 parentPivot) {
         Adopt();
         position = PivotPositionIn(parentSize, parentPivot);
     }
-    local = {position.x, position.y, local.z};
-    transform().SetLocalPosition(local);
+    WriteMirror(position);
+}
+
+void RectTransform::WriteMirror(Vector2 pivotPosition) {
+    const Vector3 now = transform().localPosition();
+    const Vector3 local{pivotPosition.x, pivotPosition.y, now.z};
+    if (!(now == local)) transform().SetLocalPosition(local);
     lastWritten_ = local;
 }
 

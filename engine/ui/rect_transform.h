@@ -70,6 +70,8 @@ public:
     }
     Vector2 PivotPositionIn(Vector2 parentSize, Vector2 parentPivot) const;
     void SyncTransformIn(Vector2 parentSize, Vector2 parentPivot);
+    // The mirror write alone, for a walk that computed the pivot position already.
+    void WriteMirror(Vector2 pivotPosition);
 
 private:
     void Adopt() const;

@@ -14,17 +14,20 @@ class GameObject;
 namespace engine::ui {
 
 class Canvas;
+class Graphic;
 class RectTransform;
 
 struct ElementVisit {
     GameObject& object;
     RectTransform* rect; // none for a plain object placed under a canvas
+    Graphic* graphic;    // the element's first graphic, if any
     Canvas& root;
     Affine2 toCanvas;   // the element's local units to the root canvas's units
     Rect localRect;     // around the pivot; empty for a plain object
     Vector2 parentSize; // what the element was laid out in
     Vector2 parentPivot;
-    int sortOrder; // of the canvas the element is drawn with
+    Vector2 pivotPosition; // in the parent's local units
+    int sortOrder;         // of the canvas the element is drawn with
     GroupState group;
 };
 

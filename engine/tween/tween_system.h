@@ -35,6 +35,7 @@ public:
     // Starts a tween of a custom kind.
     Tween Add(std::shared_ptr<TweenCore> core, float seconds, Weak<Object> target);
 
+    void Kill(Tween tween, bool complete = false) { tween.Kill(complete); }
     // `complete` jumps each to its end and runs its OnComplete. Returns how many were killed.
     int KillTarget(const Object* target, bool complete = false);
     // Stops every running tween; no OnComplete runs.

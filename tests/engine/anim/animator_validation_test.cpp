@@ -38,7 +38,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& fragment
                        [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }
 
-struct Validation : ::testing::Test {
+struct AnimatorSceneCheck : ::testing::Test {
     TestWorld world;
     GameObject* go = world.CreateObject("player");
     Character* character = go->AddComponent<Character>();
@@ -53,7 +53,7 @@ struct Validation : ::testing::Test {
 
 } // namespace
 
-TEST_F(Validation, ASoundSceneReportsNothing) {
+TEST_F(AnimatorSceneCheck, ASoundSceneReportsNothing) {
     AnimatorController c;
     c.AddBool("Smash").AddTrigger("Die");
     c.AddState("idle", AnimationClip::Looping(1.0f));
@@ -66,7 +66,7 @@ TEST_F(Validation, ASoundSceneReportsNothing) {
     EXPECT_EQ(ValidateAnimators(world), std::vector<std::string>{});
 }
 
-TEST_F(Validation, ReportsEveryMissingNameAndEveryEventWithoutAHandler) {
+TEST_F(AnimatorSceneCheck, ReportsEveryMissingNameAndEveryEventWithoutAHandler) {
     AnimatorController c;
     c.AddInt("Smash");
     c.AddState("idle", AnimationClip::Looping(1.0f).Event(0.1f, "Footstep"));
@@ -85,7 +85,7 @@ TEST_F(Validation, ReportsEveryMissingNameAndEveryEventWithoutAHandler) {
     EXPECT_TRUE(Log::RecentContains("animation check: player: animator lacks state \"Die\""));
 }
 
-TEST_F(Validation, ReportsAMissingAnimatorOrTimeline) {
+TEST_F(AnimatorSceneCheck, ReportsAMissingAnimatorOrTimeline) {
     world.Destroy(animator);
     world.Destroy(&timeline->gameObject());
     world.Frame();

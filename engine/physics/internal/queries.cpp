@@ -1,4 +1,6 @@
 // Ray casts, overlap tests and the character's sweeps, all filtered per collider.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,7 @@ namespace {
 
 // Far enough for any scene, near enough for Bullet's float fractions.
 constexpr float LONGEST_RAY = 10000.0f;
+
 
 bool InMask(std::uint32_t mask, const Collider& c) {
     return (mask >> (c.gameObject().layer() & 31)) & 1u;
@@ -198,6 +201,9 @@ std::vector<RaycastHit> CastRay(btDiscreteDynamicsWorld& world, Vector3 origin, 
     const float length = std::min(maxDistance, LONGEST_RAY);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCollector collector(from, mask, hitTriggers, all);
+    // Bullet's default caster misses surfaces within a centimetre of the origin: a ground probe
+    // from the feet would find nothing.
+    collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     world.rayTest(from, to, collector);
     std::sort(collector.hits.begin(), collector.hits.end(),
               [](const auto& a, const auto& b) { return a.fraction < b.fraction; });

@@ -1,0 +1,189 @@
+#include <functional>
+
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using ContactsTest = PhysicsTest;
+
+TEST_F(ContactsTest, ATriggerEnabledOverASleepingBodyGivesEnterThenStayEveryStep) {
+    Floor();
+    SphereCollider* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
+    Body(ball);
+    Recorder* ballLog = Record(ball);
+    BoxCollider* zone = Box("Zone", {0, 1, 0}, {4, 2, 4});
+    zone->isTrigger = true;
+    zone->SetEnabled(false);
+    Recorder* zoneLog = Record(zone);
+    Steps(150);
+    ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+    ballLog->events.clear();
+
+    zone->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(zoneLog->Names(), std::vector<std::string>{"TriggerEnter Ball"});
+    EXPECT_EQ(ballLog->Count("TriggerEnter Zone"), 1);
+    Steps(3);
+    EXPECT_EQ(zoneLog->Names(), (std::vector<std::string>{"TriggerEnter Ball", "TriggerStay Ball",
+                                                          "TriggerStay Ball", "TriggerStay Ball"}));
+    EXPECT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping()); // a trigger wakes nothing
+}
+
+TEST_F(ContactsTest, LeavingTheWorldInsideAVolumeGivesNoExitAndComingBackGivesEnter) {
+    struct Way {
+        const char* name;
+        std::function<void(Collider&)> leave, back;
+    } ways[] = {
+        {"hide", [](Collider& c) { c.gameObject().SetActive(false); },
+         [](Collider& c) { c.gameObject().SetActive(true); }},
+        {"disable", [](Collider& c) { c.SetEnabled(false); }, [](Collider& c) { c.SetEnabled(true); }},
+        {"destroy", [](Collider& c) { c.world().Destroy(&c.gameObject()); }, nullptr},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TestWorld w;
+        GameObject* zoneObject = w.CreateObject("Zone");
+        auto* zone = zoneObject->AddComponent<BoxCollider>();
+        zone->size = {4, 4, 4};
+        zone->isTrigger = true;
+        auto* zoneLog = zoneObject->AddComponent<Recorder>();
+        GameObject* runner = w.CreateObject("Runner");
+        auto* body = runner->AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        auto* capsule = runner->AddComponent<CapsuleCollider>();
+        w.Step(0.1);
+        ASSERT_EQ(zoneLog->Count("TriggerEnter Runner"), 1);
+
+        way.leave(*capsule);
+        w.Step(0.1);
+        EXPECT_EQ(zoneLog->Count("TriggerExit Runner"), 0);
+        const int stays = zoneLog->Count("TriggerStay Runner");
+        w.Step(0.1);
+        EXPECT_EQ(zoneLog->Count("TriggerStay Runner"), stays);
+        if (!way.back) continue;
+        way.back(*capsule);
+        w.Step(0.02);
+        EXPECT_EQ(zoneLog->Count("TriggerEnter Runner"), 2);
+    }
+}
+
+TEST_F(ContactsTest, AKinematicChildMovedThroughItsParentEntersAndLeavesATrigger) {
+    GameObject* rope = Object("Rope", {-5, 0, 0});
+    BoxCollider* team = Box("Team", {-5, 0, 0}, {1, 1, 1}, rope);
+    Body(team)->isKinematic = true;
+    BoxCollider* edge = Box("Edge", {0, 0, 0}, {1, 1, 1});
+    edge->isTrigger = true;
+    Recorder* edgeLog = Record(edge);
+    // A plain collider under the same parent is static: static against static reports nothing.
+    Box("Flag", {-5, 2, 0}, {1, 1, 1}, rope);
+    Box("Pole", {0, 2, 0}, {1, 1, 1})->isTrigger = true;
+
+    for (int i = 0; i < 100; ++i) {
+        rope->transform().Translate({0.1f, 0, 0});
+        world.Frame();
+    }
+    EXPECT_EQ(edgeLog->Count("TriggerEnter Team"), 1);
+    EXPECT_EQ(edgeLog->Count("TriggerExit Team"), 1);
+    EXPECT_GT(edgeLog->Count("TriggerStay Team"), 0);
+    EXPECT_EQ(edgeLog->events.size(), static_cast<std::size_t>(edgeLog->Count("TriggerEnter Team") +
+                                                                edgeLog->Count("TriggerStay Team") +
+                                                                edgeLog->Count("TriggerExit Team")));
+}
+
+// Takes a pickup by switching it off, as a fighter takes a weapon from the ground.
+class Taker : public Component {
+public:
+    int taken = 0;
+
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        if (!other.gameObject().CompareTag("Pickup")) return;
+        ++taken;
+        other.gameObject().SetActive(false);
+    }
+};
+
+TEST_F(ContactsTest, AnObjectSwitchedOffByAnEarlierCallbackGetsNoMoreCallbacksInTheStep) {
+    BoxCollider* knife = Box("Knife", {0, 0, 0}, {1, 1, 1});
+    knife->isTrigger = true;
+    knife->gameObject().SetTag("Pickup");
+    Recorder* knifeLog = Record(knife);
+    std::vector<Taker*> takers;
+    for (const char* name : {"First", "Second"}) {
+        SphereCollider* fighter = Sphere(name, {0, 0, 0}, 0.4f);
+        Body(fighter)->isKinematic = true;
+        takers.push_back(fighter->gameObject().AddComponent<Taker>());
+    }
+    Steps(3);
+    EXPECT_EQ(takers[0]->taken + takers[1]->taken, 1);
+    // The knife's own components heard from one taker at most, in the step it was taken.
+    EXPECT_LE(knifeLog->events.size(), 1u);
+}
+
+TEST_F(ContactsTest, ACollisionTellsTheOtherSideItsBodyTheImpactAndTheContacts) {
+    Recorder* floorLog = Record(Floor());
+    SphereCollider* ball = Sphere("Ball", {0, 2.5f, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    Recorder* ballLog = Record(ball);
+    world.StepUntil([&] { return ballLog->Count("Enter Floor") > 0; }, 2.0);
+
+    ASSERT_EQ(ballLog->collisions.size(), 1u);
+    const Collision& hit = ballLog->collisions[0];
+    EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_NEAR(hit.relativeVelocity.y, std::sqrt(2 * 9.81f * 2.0f), 0.4f); // the floor rushing up at it
+    ASSERT_FALSE(ballLog->firstContacts.empty());
+    EXPECT_NEAR(ballLog->firstContacts[0].normal.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(ballLog->firstContacts[0].point.y, 0.0f, 0.05f);
+    EXPECT_EQ(ballLog->firstContacts[0].otherCollider, hit.collider);
+
+    ASSERT_EQ(floorLog->collisions.size(), 1u);
+    EXPECT_EQ(floorLog->collisions[0].rigidbody, body);
+    EXPECT_NEAR(floorLog->firstContacts[0].normal.y, -1.0f, 1e-3f);
+    EXPECT_LT(floorLog->collisions[0].relativeVelocity.y, -5.0f);
+}
+
+TEST_F(ContactsTest, ABodyLeavingTheFloorGetsOneExit) {
+    Floor();
+    SphereCollider* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    Recorder* log = Record(ball);
+    Steps(10);
+    body->AddForce({0, 8, 0}, ForceMode::VelocityChange);
+    Steps(20);
+    EXPECT_EQ(log->Count("Enter Floor"), 1);
+    EXPECT_EQ(log->Count("Exit Floor"), 1);
+}
+
+TEST_F(ContactsTest, TheCollisionMatrixAndLayersDecideWhichPairsTouch) {
+    const int ghosts = world.layers.Define("Ghost");
+    const int ground = world.layers.Define("Ground");
+    physics.IgnoreLayerCollision(ghosts, ground);
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(ground, ghosts));
+
+    BoxCollider* floor = Floor();
+    floor->gameObject().SetLayer(ground);
+    SphereCollider* ghost = Sphere("Ghost", {-2, 0.5f, 0}, 0.5f);
+    ghost->gameObject().SetLayer(ghosts);
+    Body(ghost);
+    Recorder* ghostLog = Record(ghost);
+    SphereCollider* ball = Sphere("Ball", {2, 0.5f, 0}, 0.5f);
+    Body(ball);
+    Steps(25);
+    EXPECT_LT(ghost->transform().position().y, -0.5f);
+    EXPECT_TRUE(ghostLog->events.empty());
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+
+    // Moving the resting ball onto the ignored layer, then clearing the matrix, both take effect.
+    ball->gameObject().SetLayer(ghosts);
+    Steps(25);
+    EXPECT_LT(ball->transform().position().y, -0.5f);
+    physics.IgnoreLayerCollision(ghosts, ground, false);
+    ghost->transform().SetPosition({-2, 3, 0});
+    Steps(100);
+    EXPECT_NEAR(ghost->transform().position().y, 0.5f, 0.02f);
+}
+
+} // namespace
+} // namespace physics_test

@@ -16,7 +16,6 @@ namespace {
 // Far enough for any scene, near enough for Bullet's float fractions.
 constexpr float LONGEST_RAY = 10000.0f;
 
-
 bool InMask(std::uint32_t mask, const Collider& c) {
     return (mask >> (c.gameObject().layer() & 31)) & 1u;
 }

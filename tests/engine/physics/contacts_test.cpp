@@ -87,8 +87,8 @@ TEST_F(ContactsTest, AKinematicChildMovedThroughItsParentEntersAndLeavesATrigger
     EXPECT_EQ(edgeLog->Count("TriggerExit Team"), 1);
     EXPECT_GT(edgeLog->Count("TriggerStay Team"), 0);
     EXPECT_EQ(edgeLog->events.size(), static_cast<std::size_t>(edgeLog->Count("TriggerEnter Team") +
-                                                                edgeLog->Count("TriggerStay Team") +
-                                                                edgeLog->Count("TriggerExit Team")));
+                                                               edgeLog->Count("TriggerStay Team") +
+                                                               edgeLog->Count("TriggerExit Team")));
 }
 
 // Takes a pickup by switching it off, as a fighter takes a weapon from the ground.

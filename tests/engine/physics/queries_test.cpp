@@ -25,6 +25,11 @@ TEST_F(QueriesTest, ARayFromInsideAColliderSkipsItAndHitsTheNext) {
     EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
     EXPECT_EQ(hit->transform, &hit->collider->transform());
 
+    // Just inside a face is still inside, whichever way the ray goes.
+    EXPECT_EQ(physics.Raycast({0, 0, 0.9995f}, {0, 0, 1})->collider->gameObject().name(), "Next");
+    EXPECT_EQ(physics.Raycast({0, 0, -0.9995f}, {0, 0, 1})->collider->gameObject().name(), "Next");
+    EXPECT_EQ(physics.Raycast({0, 0, 4.5f}, {0, 0, -1})->collider->gameObject().name(), "Inner");
+
     auto all = physics.RaycastAll({0, 0, 0}, {0, 0, 1});
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].collider->gameObject().name(), "Next");
@@ -79,7 +84,8 @@ TEST_F(QueriesTest, TriggersAreHitUnlessAQueryOrTheWorldSaysOtherwise) {
     EXPECT_EQ(first(QueryTriggerInteraction::UseGlobal), "Wall");
     EXPECT_EQ(first(QueryTriggerInteraction::Collide), "Zone");
     EXPECT_TRUE(physics.OverlapSphere({0, 0, 3}, 0.5f).empty());
-    EXPECT_EQ(physics.OverlapSphere({0, 0, 3}, 0.5f, ALL_LAYERS, QueryTriggerInteraction::Collide).size(), 1u);
+    EXPECT_EQ(physics.OverlapSphere({0, 0, 3}, 0.5f, ALL_LAYERS, QueryTriggerInteraction::Collide).size(),
+              1u);
 }
 
 TEST_F(QueriesTest, OverlapsFindWhatTouchesTheVolumeOnceEach) {
@@ -135,19 +141,22 @@ TEST_F(QueriesTest, TheObjectsScaleSizesItsShapes) {
         Vector3 scale;
         float distance; // from x = -10 to the shape at the origin
     } cases[] = {
-        {"box", {3, 1, 1}, 8.5f},       // a unit box three wide
-        {"sphere", {1, 4, 1}, 8.0f},     // a sphere grows by its largest axis: radius 2
-        {"capsule", {2, 1, 1}, 9.0f},    // a y capsule's radius follows x and z
-        {"flipped", {-3, 1, 1}, 8.5f},  // mirrored, not inside out
+        {"box", {3, 1, 1}, 8.5f},      // a unit box three wide
+        {"sphere", {1, 4, 1}, 8.0f},   // a sphere grows by its largest axis: radius 2
+        {"capsule", {2, 1, 1}, 9.0f},  // a y capsule's radius follows x and z
+        {"flipped", {-3, 1, 1}, 8.5f}, // mirrored, not inside out
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestWorld w;
         GameObject* go = w.CreateObject(c.name);
         go->transform().SetLocalScale(c.scale);
-        if (std::string(c.name) == "sphere") go->AddComponent<SphereCollider>();
-        else if (std::string(c.name) == "capsule") go->AddComponent<CapsuleCollider>();
-        else go->AddComponent<BoxCollider>();
+        if (std::string(c.name) == "sphere")
+            go->AddComponent<SphereCollider>();
+        else if (std::string(c.name) == "capsule")
+            go->AddComponent<CapsuleCollider>();
+        else
+            go->AddComponent<BoxCollider>();
         auto hit = w.System<PhysicsWorld>().Raycast({-10, 0, 0}, Vector3::Right());
         ASSERT_TRUE(hit);
         EXPECT_NEAR(hit->distance, c.distance, 1e-3f);

@@ -3,7 +3,8 @@
 // `background` under the finger (a dynamic stick) and the `handle` follows the drag
 // within `handleRange` of the background's radius. The output, each axis in [-1, 1]
 // and never longer than 1, feeds the input axis `axisName`; letting go returns it to
-// zero. An output injected into that axis moves the handle the same way.
+// zero. An output injected into that axis moves the handle the same way. The handle is
+// a child of the background, anchored at its centre (CreateJoystick builds it so).
 #include <string>
 
 #include "engine/core/math.h"

@@ -169,6 +169,8 @@ TEST_F(Input, PositionsConvertBetweenPixelsAndReferenceCanvasUnits) {
     EXPECT_NEAR(back.x, 360, 1e-3f);
     EXPECT_NEAR(back.y, 800, 1e-3f);
 
+    EXPECT_EQ(input.FromTopLeftPixels({10, 0}), (Vector2{10, 1280})) << "a window's top row is our highest";
+
     input.SetScreenSize({0, 1280});
     EXPECT_EQ(input.screenSize(), (Vector2{720, 1280}));
     EXPECT_TRUE(Log::RecentContains("positive width and height"));

@@ -32,7 +32,7 @@ struct SceneLight {
     float range = 10.0f;
 };
 
-enum class SpriteShape : int { Text = 0, SoftDot = 1, Disc = 2 };
+enum class SpriteShape : int { Text = 0, SoftDot = 1, Disc = 2, Square = 3 };
 
 struct SpriteQuad {
     Vector3 center;

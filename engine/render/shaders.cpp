@@ -110,7 +110,7 @@ void main() {
     } else if (vShape == 2) {
         float d = length(p);
         alpha = clamp((1.0 - d) / max(fwidth(d), 1e-4), 0.0, 1.0); // disc
-    }
+    }                                           // 3: a plain square
     if (alpha <= 0.003) discard;
     outColor = vec4(vColor.rgb, vColor.a * alpha);
 }

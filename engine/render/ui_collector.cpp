@@ -16,6 +16,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
+#include "engine/visual/particle_system.h"
 
 namespace engine::render {
 
@@ -136,6 +137,24 @@ void AddText(const ui::ElementVisit& v, const ui::Text& text, TextRasterizer& ra
                {m.Apply({0, 0}), m.ApplyVector({1, 0}), m.ApplyVector({0, 1})});
 }
 
+// Effects on a canvas: glowing dots in canvas units.
+void AddParticles(const ui::ElementVisit& v, const visual::ParticleSystem& ps, Chunk& out) {
+    const bool local = ps.simulationSpace == visual::SimulationSpace::Local;
+    for (const auto& p : ps.particles()) {
+        float fade = p.lifetime > 0 ? 1.0f - mathf::Clamp01(p.age / p.lifetime) : 1.0f;
+        Color color = p.color;
+        color.a *= std::sqrt(fade) * v.group.alpha;
+        if (color.a <= 0.0f) continue;
+        FlatQuad q;
+        q.frame.center =
+            local ? v.toCanvas.Apply({p.position.x, p.position.y}) : Vector2{p.position.x, p.position.y};
+        q.frame.halfSize = {p.size / 2, p.size / 2};
+        q.color = color;
+        q.shape = FlatShape::Glow;
+        out.commands.emplace_back(q);
+    }
+}
+
 std::optional<ClipRect> Intersect(std::optional<ClipRect> a, ClipRect b) {
     if (!a) return b;
     float l = std::max(a->left, b.left), bt = std::max(a->bottom, b.bottom);
@@ -178,6 +197,8 @@ void UiCollector::Collect(World& world, const UiCollectOptions& options, FlatDra
             while (!clips.empty() && !t.IsChildOf(*clips.back().owner)) clips.pop_back();
             std::optional<ClipRect> clip = clips.empty() ? std::nullopt : clips.back().clip;
             Chunk chunk{v.sortOrder, clip, {}};
+            for (auto* ps : v.object.GetComponents<visual::ParticleSystem>())
+                if (ps->enabled()) AddParticles(v, *ps, chunk);
             for (auto* g : v.object.GetComponents<ui::Graphic>()) {
                 if (!g->enabled()) continue;
                 if (auto* image = dynamic_cast<ui::Image*>(g))

@@ -122,7 +122,7 @@ Vector3 NavMeshAgent::velocity() const {
 }
 
 Vector3 NavMeshAgent::steeringTarget() const {
-    return hasPath() && moving() ? crowd_->SteeringTarget(slot_) : nextPosition();
+    return hasPath() ? crowd_->SteeringTarget(slot_) : nextPosition();
 }
 
 Vector3 NavMeshAgent::nextPosition() const {

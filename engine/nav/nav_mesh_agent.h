@@ -58,7 +58,7 @@ public:
     // while the path is pending; 0 with no path.
     float remainingDistance() const;
     Vector3 velocity() const;
-    // The next corner of the path; its own position with no path.
+    // The next corner of the path, stopped or not; its own position with no path.
     Vector3 steeringTarget() const;
     // The simulated position on the mesh, whether or not it is written to the transform.
     Vector3 nextPosition() const;

@@ -17,6 +17,7 @@ namespace {
 // Beyond this many columns a level is too large for its cell size (hundreds of megabytes).
 constexpr long long MAX_GRID_CELLS = 16LL * 1024 * 1024;
 constexpr int MAX_VERTS_PER_POLY = 6;
+constexpr float MAX_CELLS_PER_SETTING = 250.0f;
 constexpr int QUERY_NODES = 2048;
 
 class BuildContext final : public rcContext {
@@ -60,6 +61,11 @@ std::string CheckInput(const NavMeshBuildInput& input) {
     if (!(s.agentRadius >= 0 && s.agentHeight > 0 && s.maxClimb >= 0 && s.maxSlope >= 0 && s.maxSlope < 90 &&
           s.cellSize > 0 && s.cellHeight > 0))
         return "the agent or cell settings are out of range";
+    // Recast keeps radius, headroom and climb per cell in a byte.
+    if (s.agentRadius / s.cellSize > MAX_CELLS_PER_SETTING ||
+        s.agentHeight / s.cellHeight > MAX_CELLS_PER_SETTING ||
+        s.maxClimb / s.cellHeight > MAX_CELLS_PER_SETTING)
+        return "the agent settings are out of range: over 250 cells for the cell size";
     if (input.empty()) return "no walkable triangles";
     if (input.indices.size() % 3 != 0) return "the index count is not a multiple of three";
     for (int i : input.indices)
@@ -80,7 +86,9 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s, const Soup& ground) {
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = MAX_VERTS_PER_POLY;
-    cfg.detailSampleDist = s.cellSize * 6.0f;
+    // Heights inside polygons sampled every two metres, tightened where the surface bends by more
+    // than a cell; level geometry is flat planes and ramps, and finer sampling doubles the build.
+    cfg.detailSampleDist = s.cellSize * 12.0f;
     cfg.detailSampleMaxError = s.cellHeight;
     rcCalcBounds(ground.verts.data(), ground.vertCount(), cfg.bmin, cfg.bmax);
     // Headroom above the highest ground, so that obstacles standing on it are voxelised too.
@@ -204,6 +212,8 @@ std::optional<NavMesh> NavMesh::Build(const NavMeshBuildInput& input) {
     if (cfg.width <= 0 || cfg.height <= 0) return Fail("the walkable geometry has no extent");
     if (static_cast<long long>(cfg.width) * cfg.height > MAX_GRID_CELLS)
         return Fail("the level is too large for a cell size of " + std::to_string(s.cellSize) + " m");
+    if ((cfg.bmax[1] - cfg.bmin[1]) / cfg.ch >= RC_SPAN_MAX_HEIGHT)
+        return Fail("the level is too tall for a cell height of " + std::to_string(s.cellHeight) + " m");
 
     BuildContext ctx;
     Heightfield solid(rcAllocHeightfield());

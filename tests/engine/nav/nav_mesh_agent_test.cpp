@@ -248,6 +248,27 @@ TEST_F(Arena, AgentsEnabledBeforeTheFirstBuildWaitForItQuietly) {
     EXPECT_TRUE(agent->SetDestination({-5, 0, -5}));
 }
 
+TEST(NavigationSystem, ASceneBuilderBuildsItsMeshBeforeItsAgentsAwaken) {
+    Log::ClearRecent();
+    TestWorld world;
+    world.scenes.Register("Level", 1, [&](Scene& scene) {
+        scene.CreateObject("Ground")->AddComponent<NavMeshSurface>()->size = {20, 0, 20};
+        GameObject* bot = scene.CreateObject("Bot");
+        bot->transform().SetPosition({-5, 0, 0});
+        bot->AddComponent<NavMeshAgent>();
+        EXPECT_TRUE(world.System<NavigationSystem>().Build());
+    });
+    world.scenes.LoadScene(1);
+    world.Frame();
+    auto* agent = world.FindObjectOfType<NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_FALSE(Log::RecentContains("NavMeshAgent"));
+    EXPECT_TRUE(agent->SetDestination({5, 0, 0}));
+    world.Frame();
+    EXPECT_NEAR(agent->steeringTarget().x, 5.0f, 0.01f);
+}
+
 TEST_F(Arena, TimeScaleZeroFreezesAgents) {
     NavMeshAgent* agent = Spawn({-15, 0, 10});
     agent->SetDestination({15, 0, 10});

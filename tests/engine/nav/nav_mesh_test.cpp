@@ -170,6 +170,12 @@ TEST(NavMesh, BuildRefusesInputWithNothingToWalkOnAndSaysWhy) {
         cases.push_back({"a zero cell size", tiny, "out of range"});
     }
     {
+        NavMeshBuildInput tall;
+        tall.AddPlane({0, 0, 0}, {10, 10});
+        tall.AddPlane({0, 2000, 0}, {10, 10});
+        cases.push_back({"a level too tall for its cells", tall, "too tall"});
+    }
+    {
         NavMeshBuildInput huge;
         huge.AddPlane({0, 0, 0}, {100000, 100000});
         cases.push_back({"a level too large for its cells", huge, "too large"});

@@ -5,7 +5,8 @@ namespace tenfold {
 std::vector<DataSkin> DefaultSkins() {
     DataSkin basic;
     basic.nameSkin = "DEFAULT";
-    basic.material = "Skin_Default";
+    basic.material = std::make_shared<engine::visual::Material>("Skin_Default");
+    basic.material->SetColor(engine::Color::Hex(0x1F9E89)); // the tracksuit green
     basic.imgSkin = "skin_default";
     basic.id = 0;
     return {basic};

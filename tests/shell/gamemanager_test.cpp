@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/visual/renderer.h"
 #include "shell/gamemanager.h"
 #include "shell/persistant_value.h"
 #include "shell/reward_screens.h"
@@ -212,6 +213,35 @@ TEST(Gamemanager, SetsSixtyFramesASecondAndSkinsTheWheelCanWin) {
     Gamemanager::ins->CreateSound();
     EXPECT_TRUE(Prefs::GETHAVESKIN(0));
     EXPECT_FALSE(Prefs::GETHAVESKIN(3));
+}
+
+TEST(Gamemanager, DressesThePlayerInTheStoredSkinOrElseTheOneEveryoneOwns) {
+    struct Case {
+        int stored;
+        bool owned;
+        int worn;
+    } cases[] = {{1, true, 1}, {1, false, 0}, {7, true, 0}, {-1, true, 0}};
+    for (auto c : cases) {
+        ShellWorld w;
+        engine::visual::SkinnedMeshRenderer* body = nullptr;
+        w.extra = [&](ShellScene& shell) {
+            DataSkin second;
+            second.id = 1;
+            second.material = std::make_shared<engine::visual::Material>("Skin_Red");
+            shell.gamemanager->dataSkins.push_back(second);
+            body = shell.canvas->scene()
+                       ->CreateObject("Player")
+                       ->AddComponent<engine::visual::SkinnedMeshRenderer>();
+            shell.gamemanager->skinnedMesh = body;
+        };
+        Prefs::SetSAVESKINCURRENT(c.stored);
+        if (c.stored >= 0) Prefs::SETHAVESKIN(c.stored, c.owned);
+        w.Open(1);
+        EXPECT_EQ(Prefs::SAVESKINCURRENT(), c.worn) << c.stored;
+        EXPECT_EQ(body->sharedMaterial(),
+                  Gamemanager::ins->dataSkins[static_cast<std::size_t>(c.worn)].material)
+            << c.stored;
+    }
 }
 
 TEST(Gamemanager, TheStaticNamesTheManagerOfTheSceneOnScreenAndNothingOnceItIsGone) {

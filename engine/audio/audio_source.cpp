@@ -99,10 +99,7 @@ double AudioSource::time() const {
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake && !playedOnAwake_ && clip_) {
-        playedOnAwake_ = true;
-        Play();
-    }
+    if (playOnAwake && clip_) Play();
 }
 
 void AudioSource::OnDisable() {

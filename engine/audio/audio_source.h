@@ -63,7 +63,6 @@ private:
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     bool paused_ = false;
-    bool playedOnAwake_ = false;
     VoiceId main_ = 0;
 };
 

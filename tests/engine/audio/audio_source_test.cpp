@@ -143,7 +143,7 @@ TEST_F(Audio, AMissingClipOrADisabledSourceWarnsAndChangesNothing) {
     EXPECT_EQ(audio.PlayedLog().size(), 1u);
 }
 
-TEST_F(Audio, PlayOnAwakeStartsTheClipWhenTheSourceFirstComesUp) {
+TEST_F(Audio, PlayOnAwakeStartsTheClipEachTimeTheSourceComesUp) {
     world.BeginBatch();
     auto* ambience = world.CreateObject("Ambience")->AddComponent<AudioSource>();
     ambience->SetClip("SoundMap1");
@@ -151,4 +151,9 @@ TEST_F(Audio, PlayOnAwakeStartsTheClipWhenTheSourceFirstComesUp) {
     world.EndBatch();
     EXPECT_TRUE(ambience->isPlaying());
     EXPECT_TRUE(audio.Played("SoundMap1"));
+    ambience->gameObject().SetActive(false);
+    EXPECT_FALSE(ambience->isPlaying());
+    ambience->gameObject().SetActive(true);
+    EXPECT_TRUE(ambience->isPlaying());
+    EXPECT_EQ(audio.PlayedLog().size(), 2u);
 }

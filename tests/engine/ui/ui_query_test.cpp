@@ -58,6 +58,15 @@ TEST_F(HomeScreen, QueriesReadTextsVisibilityInteractabilityAndCentres) {
     EXPECT_EQ(FindElement(world, ""), nullptr);
 }
 
+TEST_F(HomeScreen, TextThatIsNotValidUtf8IsDumpedWithoutThrowing) {
+    auto* label = FindElement(world, "textLevel")->GetComponent<Text>();
+    label->SetText("DAY \xff");
+    std::vector<std::string> lines;
+    EXPECT_NO_THROW(lines = UIDumpLines(world));
+    EXPECT_EQ(lines[2],
+              "{\"path\": \"Canvas/HomeUI/textLevel\", \"visible\": true, \"text\": \"DAY \xEF\xBF\xBD\"}");
+}
+
 TEST_F(HomeScreen, TheDumpFileHoldsTheSameLines) {
     const auto file = std::filesystem::temp_directory_path() / "tenfold_ui_dump_test.jsonl";
     ASSERT_TRUE(WriteUIDump(world, file));

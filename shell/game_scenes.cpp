@@ -16,6 +16,7 @@
 #include "shell/level_cycle.h"
 #include "shell/levelloader.h"
 #include "shell/loading_icon.h"
+#include "shell/shell_scene.h"
 
 namespace tenfold {
 
@@ -130,6 +131,7 @@ void BuildLevelScene(engine::Scene& scene, Stages stage) {
     auto* manager = scene.CreateObject("Gamemanager")->AddComponent<Gamemanager>();
     manager->levels = stage;
     manager->nameMap = static_cast<NameMap>(static_cast<int>(stage)); // the first map is red light's
+    BuildShell(scene, stage, manager->nameMap);
 }
 
 } // namespace tenfold

@@ -1,0 +1,189 @@
+#include "app/game_session.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "ads/native_prefs.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "shell/game_scenes.h"
+#include "shell/prefs.h"
+
+namespace tenfold {
+
+using engine::Log;
+
+std::string RunSummary::Json() const {
+    auto text = [](const std::string& s) {
+        return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    return "{\"t\": " + engine::text::FixedDecimals(t, 3) + ", \"scene\": " + text(scene) +
+           ", \"buildIndex\": " + std::to_string(buildIndex) + ", \"screen\": " + text(screen) +
+           ", \"won\": " + std::to_string(won) + ", \"lost\": " + std::to_string(lost) +
+           ", \"seed\": " + std::to_string(seed) + "}";
+}
+
+GameSession::GameSession(SessionSettings settings) : settings_(std::move(settings)) {}
+
+std::unique_ptr<GameSession> GameSession::Open(SessionSettings settings, std::string& error) {
+    std::unique_ptr<GameSession> session(new GameSession(std::move(settings)));
+    if (!session->Start(error)) return nullptr;
+    return session;
+}
+
+bool GameSession::Start(std::string& error) {
+    const std::filesystem::path& dir = settings_.dataDir;
+    world_ = std::make_unique<engine::World>(settings_.seed);
+    engine::World* world = world_.get();
+    if (!Log::OpenFile(dir / "log.txt")) {
+        error = "cannot write " + (dir / "log.txt").string();
+        return false;
+    }
+    Log::SetTimeSource([world] { return world->clock.unscaledTime(); });
+    store_ = engine::SettingsStore::Open(dir / "settings.db");
+    if (!store_) {
+        error = "cannot open the settings store " + (dir / "settings.db").string();
+        return false;
+    }
+    Prefs::Bind(&*store_);
+
+    services_ = &world_->System<engine::services::PlatformServices>();
+    services_->Configure(settings_.services);
+    if (!services_->analytics().OpenFile(dir / "analytics.jsonl")) {
+        error = "cannot write " + (dir / "analytics.jsonl").string();
+        return false;
+    }
+    services_->device().android().InstallPreferencesClass(std::string(NativePrefs::API_CLASS));
+    engine::SettingsStore* store = &*store_;
+    services_->consent().SetIosDefaultsWriter(
+        [store](std::string_view key, std::string_view value) { store->SetString(key, value); });
+    input_ = std::make_unique<UnwiredScriptInput>();
+    started_ = true;
+
+    Log::Info("run: seed " + std::to_string(settings_.seed));
+    RegisterGameScenes(world_->scenes);
+    world_->scenes.LoadScene(START_SCENE_INDEX);
+    world_->scenes.ProcessLoads(); // the start scene is up before the first frame
+    return true;
+}
+
+GameSession::~GameSession() {
+    End();
+    // The world goes first: its components may still read the store while they close.
+    world_.reset();
+    if (started_) Prefs::Bind(nullptr);
+    Log::SetTimeSource(nullptr);
+    Log::CloseFile();
+}
+
+void GameSession::AddPlugin(std::unique_ptr<SessionPlugin> plugin) {
+    plugins_.push_back(std::move(plugin));
+    plugins_.back()->OnStart(*this);
+}
+
+void GameSession::Stop() {
+    finished_ = true;
+}
+
+void GameSession::Fail(std::string reason) {
+    if (failure_.empty()) failure_ = std::move(reason);
+    Log::Error("run: " + failure_);
+    finished_ = true;
+}
+
+bool GameSession::Frame(double seconds) {
+    if (finished_) return false;
+    const engine::Clock& clock = world_->clock;
+    RunScript();
+    if (finished_) return false;
+    engine::Micros dt = engine::ToMicros(seconds);
+    if (settings_.seconds) dt = std::min(dt, engine::ToMicros(*settings_.seconds) - clock.unscaledTimeUs());
+    if (dt > 0) {
+        for (auto& p : plugins_) p->BeforeFrame(*this);
+        world_->Step(engine::ToSeconds(dt));
+    }
+    for (auto& p : plugins_)
+        if (p->Finished(*this)) finished_ = true;
+    if (world_->isQuitting()) finished_ = true;
+    if (settings_.seconds && clock.unscaledTimeUs() >= engine::ToMicros(*settings_.seconds)) finished_ = true;
+    return !finished_;
+}
+
+void GameSession::RunHeadless(bool realtime) {
+    using Steady = std::chrono::steady_clock;
+    const auto begin = Steady::now();
+    while (Frame(world_->clock.FrameSeconds())) {
+        if (!realtime) continue;
+        const auto due = begin + std::chrono::microseconds(world_->clock.unscaledTimeUs());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void GameSession::RunScript() {
+    const double now = world_->clock.unscaledTime();
+    while (nextLine_ < settings_.script.size() && settings_.script[nextLine_].time <= now + 1e-9) {
+        Apply(settings_.script[nextLine_++]);
+        if (finished_) return;
+    }
+}
+
+void GameSession::Apply(const ScriptCommand& c) {
+    engine::services::Device& device = services_->device();
+    switch (c.kind) {
+    case ScriptCommandKind::Tap:
+        if (!input_->Tap(c.target))
+            Log::Error("script line " + std::to_string(c.line) +
+                       ": nothing visible and interactable to tap: " + c.text);
+        break;
+    case ScriptCommandKind::Joystick:
+        input_->Joystick(c.values.x, c.values.y);
+        break;
+    case ScriptCommandKind::TouchDown:
+        input_->Touch(ScriptTouch::Down, c.values);
+        break;
+    case ScriptCommandKind::TouchMove:
+        input_->Touch(ScriptTouch::Move, c.values);
+        break;
+    case ScriptCommandKind::TouchUp:
+        input_->Touch(ScriptTouch::Up, c.values);
+        break;
+    case ScriptCommandKind::Key:
+        input_->Key(c.target);
+        break;
+    case ScriptCommandKind::Pause:
+        device.Pause();
+        break;
+    case ScriptCommandKind::Resume:
+        device.Resume();
+        break;
+    case ScriptCommandKind::Quit:
+        Log::Info("run: quit by the script");
+        world_->Quit();
+        finished_ = true;
+        break;
+    }
+}
+
+void GameSession::End() {
+    if (ended_ || !started_) return;
+    ended_ = true;
+    finished_ = true;
+    for (auto& p : plugins_) p->OnEnd(*this);
+    if (store_) store_->Flush();
+    services_->analytics().CloseFile();
+}
+
+RunSummary GameSession::Summary() const {
+    RunSummary s;
+    s.t = world_->clock.unscaledTime();
+    if (const engine::Scene* scene = world_->scenes.activeScene()) {
+        s.scene = scene->name();
+        s.buildIndex = scene->buildIndex();
+    }
+    s.seed = settings_.seed;
+    for (auto& p : plugins_) p->Summarize(s);
+    return s;
+}
+
+} // namespace tenfold

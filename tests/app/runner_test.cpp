@@ -1,0 +1,118 @@
+// Drives the built binary: its exit status and messages are a stable interface.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/engine/store/temp_folder.h"
+
+using engine::testing::TempFolder;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Arguments are quoted for the shell; the tests pass only plain paths and words.
+Result Tenfold(const std::string& args) {
+    TempFolder capture;
+    const char* dir = std::getenv("TENFOLD_BIN_DIR");
+    const std::string binary = (std::filesystem::path(dir ? dir : ".") / "app" / "tenfold").string();
+    // A hung run fails its test instead of stalling the suite.
+    const std::string command = "timeout 60 '" + binary + "' " + args + " >'" + (capture / "out").string() +
+                                "' 2>'" + (capture / "err").string() + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadAll(capture / "out");
+    r.err = ReadAll(capture / "err");
+    return r;
+}
+
+std::string Write(const TempFolder& dir, const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return (dir / name).string();
+}
+
+} // namespace
+
+TEST(Runner, AHeadlessRunEndsWithItsSummaryLine) {
+    TempFolder data;
+    Result r = Tenfold("--headless --seed 5 --seconds 5 --data " + data.path().string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\"t\": 5.000, \"scene\": \"Loading\", \"buildIndex\": 11, \"screen\": \"None\", \"won\": 0, "
+              "\"lost\": 0, \"seed\": 5}\n");
+    EXPECT_NE(ReadAll(data / "log.txt").find("scene active: Loading (build index 11)"), std::string::npos);
+}
+
+TEST(Runner, WithoutASeedOneIsDrawnAndPrinted) {
+    TempFolder data;
+    Result r = Tenfold("--headless --seconds 0.1 --data " + data.path().string());
+    EXPECT_EQ(r.status, 0);
+    auto at = r.err.find("tenfold: seed ");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const std::string seed = r.err.substr(at + 14, r.err.find('\n', at) - at - 14);
+    EXPECT_NE(r.out.find("\"seed\": " + seed + "}"), std::string::npos) << r.out;
+}
+
+TEST(Runner, ABadServicesFileExitsTwoNamingTheField) {
+    TempFolder dir;
+    const struct {
+        std::string text;
+        std::string named;
+    } cases[] = {
+        {R"({"ads": {"loadSecs": 1}})", "\"ads.loadSecs\""},
+        {R"({"consent": {"formRequired": "yes"}})", "\"consent.formRequired\""},
+        {"{\"network\": tru}", "line 1"},
+    };
+    for (auto& c : cases) {
+        const std::string file = Write(dir, "services.json", c.text);
+        Result r =
+            Tenfold("--headless --seconds 1 --services " + file + " --data " + (dir / "data").string());
+        EXPECT_EQ(r.status, 2) << c.text;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+    Result missing = Tenfold("--headless --services " + (dir / "absent.json").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("absent.json: cannot read"), std::string::npos) << missing.err;
+}
+
+TEST(Runner, AMalformedScriptExitsTwoNamingTheLine) {
+    TempFolder dir;
+    const std::string file = Write(dir, "script.txt", "1 tap A\n# fine\n3 fly away\n");
+    Result r = Tenfold("--headless --script " + file + " --data " + (dir / "data").string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 3: unknown command \"fly\": 3 fly away"), std::string::npos) << r.err;
+}
+
+TEST(Runner, BadOptionsExitTwoWithOneLine) {
+    for (const char* args : {"--seconds -1", "--seconds soon", "--levels 0", "--autoplay maybe", "--size 12",
+                             "--size 720x", "--screenshot shot.png", "--at 3", "--seed -4", "--bogus"}) {
+        Result r = Tenfold(std::string("--headless ") + args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+}
+
+TEST(Runner, TheScriptQuitsTheRun) {
+    TempFolder dir;
+    const std::string file = Write(dir, "script.txt", "2.5 quit\n");
+    Result r = Tenfold("--headless --seed 1 --script " + file + " --data " + (dir / "data").string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"t\": 2.5", 0), 0u) << r.out;
+}

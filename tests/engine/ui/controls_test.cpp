@@ -20,11 +20,11 @@ public:
 
 } // namespace
 
-using Listeners_ = UiTest;
+using Callbacks = UiTest;
 using Controls = UiTest;
 using Tapping = UiTest;
 
-TEST_F(Listeners_, MethodsWithBoundArgumentsRunInOrderAndAreRemovedByIdentity) {
+TEST_F(Callbacks, MethodsWithBoundArgumentsRunInOrderAndAreRemovedByIdentity) {
     auto* shop = world.CreateObject("shop")->AddComponent<Shop>();
     Listeners<> onClick;
     onClick.AddListener(shop, &Shop::Open);
@@ -44,7 +44,7 @@ TEST_F(Listeners_, MethodsWithBoundArgumentsRunInOrderAndAreRemovedByIdentity) {
     EXPECT_EQ(onClick.count(), 0u);
 }
 
-TEST_F(Listeners_, FunctionsDieWithTheirOwnerAndRemovalInsideInvokeTakesEffectAtOnce) {
+TEST_F(Callbacks, FunctionsDieWithTheirOwnerAndRemovalInsideInvokeTakesEffectAtOnce) {
     Listeners<bool> changed;
     auto* owner = world.CreateObject("owner")->AddComponent<Shop>();
     std::vector<std::string> heard;

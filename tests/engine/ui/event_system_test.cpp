@@ -10,7 +10,7 @@ using PointerEvents = UiTest;
 TEST_F(HitTest, TheTopmostRaycastTargetWinsAndWhatCannotCatchATouchIsSkipped) {
     CreateImage(root, "back", {300, 300});
     Image* front = CreateImage(root, "front", {200, 200}); // a later sibling draws on top
-    Image* child = CreateImage(&front->gameObject(), "child", {50, 50}, {60, 0});
+    CreateImage(&front->gameObject(), "child", {50, 50}, {60, 0});
     EXPECT_EQ(TopAt(Mid(0, 0)), "front");
     EXPECT_EQ(TopAt(Mid(60, 0)), "child") << "children draw over their parent";
     EXPECT_EQ(TopAt(Mid(120, 0)), "back");
@@ -35,7 +35,6 @@ TEST_F(HitTest, TheTopmostRaycastTargetWinsAndWhatCannotCatchATouchIsSkipped) {
     }
     group->blocksRaycasts = false;
     EXPECT_EQ(TopAt(Mid(60, 0)), "back") << "a group covers its whole subtree";
-    (void)child;
 }
 
 TEST_F(HitTest, HigherCanvasesTakeTouchesBeforeLaterOnes) {

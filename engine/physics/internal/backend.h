@@ -84,6 +84,9 @@ public:
                                    bool hitTriggers);
     // The character's capsule swept from one centre to another, against solid colliders only.
     std::optional<SweepHit> SweepCharacter(Collider& character, Vector3 from, Vector3 to);
+    // The normal of the first solid surface straight below `from` within `length` that the
+    // character collides with, itself left out.
+    std::optional<Vector3> SurfaceBelow(const Collider& character, Vector3 from, float length);
     // How far the character's capsule at `at` must move to leave what it overlaps.
     Vector3 CharacterPenetration(Collider& character, Vector3 at);
     // Places a standalone collider's object at once (the character after a move).

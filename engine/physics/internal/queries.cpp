@@ -258,6 +258,14 @@ std::optional<SweepHit> Backend::SweepCharacter(Collider& character, Vector3 fro
     return collector.hit;
 }
 
+std::optional<Vector3> Backend::SurfaceBelow(const Collider& character, Vector3 from, float length) {
+    const int layer = ColliderStateOf(character).layer;
+    for (const RaycastHit& hit : CastRay(*dynamics_, from, Vector3::Down(), length, ALL_LAYERS, false, true))
+        if (hit.collider != &character && filter_.LayersCollide(layer, hit.collider->gameObject().layer()))
+            return hit.normal;
+    return std::nullopt;
+}
+
 Vector3 Backend::CharacterPenetration(Collider& character, Vector3 at) {
     ColliderState& s = ColliderStateOf(character);
     if (!s.object) return {};

@@ -23,6 +23,10 @@ enum class TextAnchor {
 
 class Text final : public Graphic {
 public:
+    // Labels let touches through to what lies under them (the 3D view, or their button),
+    // unless a scene asks otherwise.
+    Text() { raycastTarget = false; }
+
     std::string font = "DejaVuSans";
     TextAnchor alignment = TextAnchor::MiddleCenter;
 

@@ -163,9 +163,10 @@ TEST_F(PointerEvents, PointerOverUIFollowsWhatIsUnderThePointerNow) {
     button->gameObject().SetActive(false);
     EXPECT_FALSE(events.IsPointerOverUI());
     button->gameObject().SetActive(true);
+    CreateText(root, "caption", "GO!", {200, 200}, {400, 0});
     Move(Mid(400, 0));
     world.Frame();
-    EXPECT_FALSE(events.IsPointerOverUI());
+    EXPECT_FALSE(events.IsPointerOverUI()) << "a bare label lets the touch through to the 3D view";
     EXPECT_FALSE(events.IsPointerOverUI(4)) << "a finger never seen";
 }
 

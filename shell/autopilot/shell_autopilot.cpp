@@ -1,0 +1,118 @@
+#include "shell/autopilot/shell_autopilot.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/ui_query.h"
+#include "shell/gamemanager.h"
+#include "shell/ui_manager.h"
+
+namespace tenfold {
+
+const char* StageName(Stages stage) {
+    switch (stage) {
+    case Stages::green:
+        return "green";
+    case Stages::candy:
+        return "candy";
+    case Stages::pull:
+        return "pull";
+    case Stages::glass:
+        return "glass";
+    case Stages::bomb:
+        return "bomb";
+    case Stages::survival:
+        return "survival";
+    case Stages::jumping:
+        return "jumping";
+    case Stages::hideandseek:
+        return "hideandseek";
+    case Stages::marble:
+        return "marble";
+    case Stages::paper:
+        return "paper";
+    }
+    return "unknown";
+}
+
+void ShellAutopilot::Engage(AutopilotGoal goal) {
+    goal_ = goal;
+    engaged_ = true;
+    engine::Log::Info(std::string("autopilot: playing to ") + (goal == AutopilotGoal::Win ? "win" : "lose"));
+}
+
+bool ShellAutopilot::TapAndWait(std::string_view path) {
+    if (!hands_.Tap(path)) return false;
+    waitUntil_ = world_.clock.unscaledTime() + pause;
+    return true;
+}
+
+void ShellAutopilot::Update() {
+    if (!engaged_ || gaveUp()) return;
+    UIManager* ui = UIManager::ins.Get();
+    if (!ui) return; // the start and loading scenes play themselves
+    const double now = world_.clock.unscaledTime();
+    if (scene_ != ui) {
+        scene_ = ui;
+        level_.reset();
+        played_ = false;
+        waitUntil_ = now + pause;
+    }
+    if (now < waitUntil_) return;
+    if (HandlePopUps()) return;
+    if (engine::ui::IsVisible(world_, "WinUI")) {
+        TapAndWait("WinUI/NextLevel");
+        return;
+    }
+    if (engine::ui::IsVisible(world_, "LoseUI")) {
+        TapAndWait("LoseUI/RetryLevel");
+        return;
+    }
+    if (ui->resultDecided()) return; // the result screen is on its way
+    if (!played_) {
+        // The first map's opening hides the home screen's buttons for a moment; play waits.
+        if (engine::ui::IsVisible(world_, "HomeUI") && TapAndWait("TapToStartButton")) {
+            played_ = true;
+            playedAt_ = now;
+        }
+        return;
+    }
+    PlayLevel(*ui);
+}
+
+bool ShellAutopilot::HandlePopUps() {
+    if (engine::ui::IsVisible(world_, "PopUpRate")) {
+        TapAndWait("PopUpRate/OkButton");
+        return true;
+    }
+    if (engine::ui::IsVisible(world_, "PopUpComplete")) {
+        TapAndWait("OnContinueButtonClick");
+        return true;
+    }
+    if (engine::ui::IsVisible(world_, "PopUpWelcome")) return true; // it opens the next level itself
+    if (engine::ui::IsVisible(world_, "PopUpDaily")) {
+        if (!TapAndWait("PopUpDaily/claimButton")) TapAndWait("PopUpDaily/backButton");
+        return true;
+    }
+    return false;
+}
+
+void ShellAutopilot::PlayLevel(UIManager&) {
+    Gamemanager* manager = Gamemanager::ins.Get();
+    if (!manager) return;
+    if (!level_) {
+        level_ = MakeAutopilot(manager->levels, goal_);
+        if (!level_) {
+            GiveUp(std::string("no strategy for the minigame ") + StageName(manager->levels));
+            return;
+        }
+    }
+    AutopilotContext context{world_, hands_, goal_, world_.clock.unscaledTime() - playedAt_};
+    level_->Tick(context);
+}
+
+void ShellAutopilot::GiveUp(std::string reason) {
+    reason_ = std::move(reason);
+    engine::Log::Error("autopilot: " + reason_ + "; giving up");
+    world_.Quit();
+}
+
+} // namespace tenfold

@@ -86,7 +86,13 @@ enum class FlatShape : int {
     Video = 11,
     Glow = 12,
     Ring = 13,
-    Gear = 14
+    Gear = 14,
+    Wheel = 15,
+    Bag = 16,
+    Note = 17,
+    Speaker = 18,
+    Skip = 19,
+    Retry = 20
 };
 enum class FillMethod : int {
     None = 0,

@@ -318,6 +318,52 @@ void main() {
         float d = r - (m * 0.78 + teeth);
         d = max(d, -(r - m * 0.3));
         alpha = Cover(d);
+    } else if (vShape == 15) {        // prize wheel: eight coloured slices round a hub
+        float r = length(p);
+        alpha = Cover(r - m);
+        float slice = floor(mod(atan(p.y, p.x) / (PI / 4.0) + 8.0, 8.0));
+        int k = int(mod(slice, 4.0));
+        vec3 c = k == 0 ? vec3(1.0, 0.35, 0.5) : k == 1 ? vec3(1.0, 0.82, 0.25) : k == 2 ? vec3(0.2, 0.8, 0.75) : vec3(0.55, 0.45, 1.0);
+        float rim = Cover(r - m * 0.86);
+        color.rgb *= mix(vec3(1.0), c, rim);
+        color.rgb = mix(color.rgb, vec3(1.0), Cover(r - m * 0.16));
+    } else if (vShape == 16) {        // shopping bag
+        float body = RoundBox(p + vec2(0.0, m * 0.2), vec2(m * 0.7, m * 0.6), m * 0.12);
+        float handle = abs(length(p - vec2(0.0, m * 0.4)) - m * 0.3) - m * 0.08;
+        handle = max(handle, -(p.y - m * 0.4));
+        alpha = Cover(min(body, handle));
+    } else if (vShape == 17) {        // music note
+        float head = length((p - vec2(-m * 0.25, -m * 0.5)) * vec2(1.0, 1.35)) - m * 0.27;
+        float stem = RoundBox(p - vec2(m * 0.0, m * 0.05), vec2(m * 0.06, m * 0.55), 0.0);
+        float flag = Segment(p, vec2(m * 0.03, m * 0.58), vec2(m * 0.45, m * 0.25)) - m * 0.08;
+        alpha = Cover(min(min(head, stem), flag));
+    } else if (vShape == 18) {        // speaker with two waves
+        float box = RoundBox(p + vec2(m * 0.45, 0.0), vec2(m * 0.16, m * 0.22), m * 0.04);
+        vec2 q = p + vec2(m * 0.2, 0.0);
+        float cone = max(max(-q.x - m * 0.05, q.x - m * 0.3), abs(q.y) - (m * 0.22 + q.x * 1.3));
+        float waves = 1e5;
+        for (int i = 1; i <= 2; ++i) {
+            float w = abs(length(p - vec2(m * 0.05, 0.0)) - m * (0.28 + 0.24 * float(i))) - m * 0.06;
+            w = max(w, abs(atan(p.y, p.x - m * 0.05)) - 0.8);
+            waves = min(waves, w);
+        }
+        alpha = Cover(min(min(box, cone), waves));
+    } else if (vShape == 19) {        // skip: two triangles and a bar
+        vec2 q = p / m;
+        vec2 a = q + vec2(0.3, 0.0), b = q - vec2(0.15, 0.0);
+        float t1 = max(max(-a.x - 0.28, dot(a, normalize(vec2(0.5, 0.866))) - 0.2), dot(a, normalize(vec2(0.5, -0.866))) - 0.2);
+        float t2 = max(max(-b.x - 0.28, dot(b, normalize(vec2(0.5, 0.866))) - 0.2), dot(b, normalize(vec2(0.5, -0.866))) - 0.2);
+        float bar = RoundBox(q - vec2(0.62, 0.0), vec2(0.07, 0.45), 0.0);
+        alpha = Cover(min(min(t1, t2), bar) * m);
+    } else if (vShape == 20) {        // retry: an open ring with an arrow head
+        float r = length(p);
+        float arc = abs(r - m * 0.6) - m * 0.13;
+        float a = atan(p.y, p.x);
+        arc = max(arc, -(abs(a - 0.9) - 0.45)); // a gap at the top right
+        vec2 tip = vec2(cos(0.45), sin(0.45)) * m * 0.6;
+        vec2 q = (p - tip) / m;
+        float head = max(max(q.y - 0.05, -q.x * 0.9 + q.y * 0.4 - 0.28), q.x * 0.9 + q.y * 0.4 - 0.28);
+        alpha = Cover(min(arc, head * m));
     }
     if (color.a * alpha <= 0.003) discard;
     outColor = vec4(color.rgb, color.a * alpha);

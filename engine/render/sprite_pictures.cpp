@@ -15,17 +15,22 @@ struct Word {
 
 // Checked in order: the first word listed that the name holds decides.
 constexpr Word WORDS[] = {
-    {"coin", FlatShape::Coin},      {"money", FlatShape::Coin},   {"gold", FlatShape::Coin},
-    {"star", FlatShape::Star},      {"gift", FlatShape::Gift},    {"present", FlatShape::Gift},
-    {"daily", FlatShape::Gift},     {"heart", FlatShape::Heart},  {"rate", FlatShape::Heart},
-    {"close", FlatShape::Cross},    {"cross", FlatShape::Cross},  {"exit", FlatShape::Cross},
-    {"check", FlatShape::Check},    {"tick", FlatShape::Check},   {"lock", FlatShape::Lock},
-    {"video", FlatShape::Video},    {"ad", FlatShape::Video},     {"reward", FlatShape::Video},
-    {"rewarded", FlatShape::Video}, {"setting", FlatShape::Gear}, {"gear", FlatShape::Gear},
-    {"option", FlatShape::Gear},    {"play", FlatShape::Play},    {"glow", FlatShape::Glow},
-    {"shine", FlatShape::Glow},     {"ring", FlatShape::Ring},    {"outline", FlatShape::Ring},
-    {"handle", FlatShape::Disc},    {"knob", FlatShape::Disc},    {"joystick", FlatShape::Ring},
-    {"circle", FlatShape::Disc},    {"dot", FlatShape::Disc},     {"ball", FlatShape::Disc},
+    {"coin", FlatShape::Coin},     {"money", FlatShape::Coin},     {"gold", FlatShape::Coin},
+    {"star", FlatShape::Star},     {"gift", FlatShape::Gift},      {"present", FlatShape::Gift},
+    {"daily", FlatShape::Gift},    {"heart", FlatShape::Heart},    {"rate", FlatShape::Heart},
+    {"close", FlatShape::Cross},   {"cross", FlatShape::Cross},    {"crossed", FlatShape::Cross},
+    {"mute", FlatShape::Cross},    {"exit", FlatShape::Cross},     {"check", FlatShape::Check},
+    {"tick", FlatShape::Check},    {"lock", FlatShape::Lock},      {"video", FlatShape::Video},
+    {"ad", FlatShape::Video},      {"rewarded", FlatShape::Video}, {"setting", FlatShape::Gear},
+    {"gear", FlatShape::Gear},     {"option", FlatShape::Gear},    {"spin", FlatShape::Wheel},
+    {"wheel", FlatShape::Wheel},   {"shop", FlatShape::Bag},       {"store", FlatShape::Bag},
+    {"music", FlatShape::Note},    {"sound", FlatShape::Speaker},  {"audio", FlatShape::Speaker},
+    {"skip", FlatShape::Skip},     {"retry", FlatShape::Retry},    {"replay", FlatShape::Retry},
+    {"restart", FlatShape::Retry}, {"wait", FlatShape::Ring},      {"spinner", FlatShape::Ring},
+    {"play", FlatShape::Play},     {"arrow", FlatShape::Play},     {"glow", FlatShape::Glow},
+    {"shine", FlatShape::Glow},    {"ring", FlatShape::Ring},      {"outline", FlatShape::Ring},
+    {"handle", FlatShape::Disc},   {"knob", FlatShape::Disc},      {"joystick", FlatShape::Ring},
+    {"circle", FlatShape::Disc},   {"dot", FlatShape::Disc},       {"ball", FlatShape::Disc},
 };
 
 // "btnClose_2" -> btn, close; "icon-coins" -> icon, coins.
@@ -56,14 +61,31 @@ bool Names(const std::string& word, std::string_view key) {
            (word.size() == key.size() + 1 && word.back() == 's' && word.compare(0, key.size(), key) == 0);
 }
 
+bool Has(const std::vector<std::string>& words, std::string_view key) {
+    for (const auto& w : words)
+        if (Names(w, key)) return true;
+    return false;
+}
+
 } // namespace
 
-FlatShape PictureForSprite(std::string_view spriteName) {
+SpritePicture PictureForSprite(std::string_view spriteName) {
     const auto words = Words(spriteName);
+    SpritePicture picture;
+    picture.buttonBody = Has(words, "btn") || Has(words, "button");
     for (const Word& w : WORDS)
-        for (const auto& word : words)
-            if (Names(word, w.word)) return w.shape;
-    return FlatShape::RoundRect;
+        if (Has(words, w.word)) {
+            picture.shape = w.shape;
+            break;
+        }
+    if (Has(words, "arrow")) {
+        picture.shape = FlatShape::Play;
+        picture.turnDegrees = Has(words, "left")   ? 180.0f
+                              : Has(words, "up")   ? 90.0f
+                              : Has(words, "down") ? -90.0f
+                                                   : 0.0f;
+    }
+    return picture;
 }
 
 } // namespace engine::render

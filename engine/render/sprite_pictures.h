@@ -7,8 +7,15 @@
 
 namespace engine::render {
 
+struct SpritePicture {
+    FlatShape shape = FlatShape::RoundRect; // the picture; RoundRect when none is known
+    bool buttonBody = false;                // "btn_..." names: a rounded body, the picture on it
+    float turnDegrees = 0;                  // arrows are the play mark turned
+};
+
 // By the words of the name (split at punctuation, digits and camel case, plurals
-// allowed): "icon_coins" and "CoinBig" are coins, "btn_close" a cross, "background" none.
-FlatShape PictureForSprite(std::string_view spriteName);
+// allowed): "icon_coins" and "CoinBig" are coins, "btn_close" a button with a cross,
+// "background" nothing known.
+SpritePicture PictureForSprite(std::string_view spriteName);
 
 } // namespace engine::render

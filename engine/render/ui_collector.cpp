@@ -89,24 +89,37 @@ const ui::Selectable* TintOwner(const GameObject& go, const ui::Graphic& graphic
     return nullptr;
 }
 
+// An icon sits on a button body when the body is about square, at this share of its size.
+constexpr float ICON_ON_BUTTON = 0.62f;
+
 void AddImage(const ui::ElementVisit& v, const ui::Image& image, Vector2 canvasSize, Chunk& out) {
     Color color = image.color();
     color.a *= v.group.alpha;
-    if (auto* s = TintOwner(v.object, image))
-        color = TintForState(color, s->isPressed(), s->state() == ui::SelectionState::Disabled);
-    if (color.a <= 0.0f || v.localRect.width <= 0 || v.localRect.height <= 0) return;
+    const ui::Selectable* owner = TintOwner(v.object, image);
+    const bool pressed = owner && owner->isPressed();
+    const bool disabled = owner && owner->state() == ui::SelectionState::Disabled;
+    color = TintForState(color, pressed, disabled);
+    const ui::Rect& r = v.localRect;
+    if (color.a <= 0.0f || r.width <= 0 || r.height <= 0) return;
+
+    const SpritePicture picture = image.sprite.empty() ? SpritePicture{} : PictureForSprite(image.sprite);
     FlatQuad q;
-    q.frame = FrameOf(v.toCanvas, v.localRect);
+    q.frame = FrameOf(v.toCanvas, r);
     q.color = color;
-    q.shape = image.sprite.empty() ? FlatShape::RoundRect : PictureForSprite(image.sprite);
     q.radius = image.cornerRadius;
+    q.shape = picture.buttonBody ? FlatShape::RoundRect : picture.shape;
     // Unrounded elements smaller than the screen get a soft corner: nothing on a phone
     // screen is sharp-edged except the screen.
     if (q.shape == FlatShape::RoundRect && q.radius <= 0) {
-        bool fullWidth = v.localRect.width >= canvasSize.x * 0.98f;
-        bool fullHeight = v.localRect.height >= canvasSize.y * 0.98f;
-        if (!fullWidth && !fullHeight)
-            q.radius = std::min(36.0f, std::min(v.localRect.width, v.localRect.height) * 0.22f);
+        bool fullWidth = r.width >= canvasSize.x * 0.98f;
+        bool fullHeight = r.height >= canvasSize.y * 0.98f;
+        if (!fullWidth && !fullHeight) q.radius = std::min(36.0f, std::min(r.width, r.height) * 0.22f);
+    }
+    if (picture.turnDegrees != 0 && !picture.buttonBody) {
+        const float a = picture.turnDegrees * DEG2RAD;
+        const Vector2 x = q.frame.axisX, y = q.frame.axisY;
+        q.frame.axisX = x * std::cos(a) + y * std::sin(a);
+        q.frame.axisY = y * std::cos(a) - x * std::sin(a);
     }
     if (image.type == ui::ImageType::Filled) {
         q.fill = static_cast<FillMethod>(static_cast<int>(image.fillMethod) + 1);
@@ -116,6 +129,22 @@ void AddImage(const ui::ElementVisit& v, const ui::Image& image, Vector2 canvasS
         if (q.fillAmount <= 0.0f) return;
     }
     out.commands.emplace_back(q);
+
+    const float aspect = r.width / r.height;
+    if (picture.buttonBody && picture.shape != FlatShape::RoundRect && aspect > 0.75f && aspect < 1.34f) {
+        FlatQuad icon = q;
+        icon.shape = picture.shape;
+        icon.fill = FillMethod::None;
+        icon.frame.halfSize = q.frame.halfSize * ICON_ON_BUTTON;
+        icon.color = TintForState(Color(1, 1, 1, color.a), pressed, disabled);
+        if (picture.turnDegrees != 0) {
+            const float a = picture.turnDegrees * DEG2RAD;
+            const Vector2 x = icon.frame.axisX, y = icon.frame.axisY;
+            icon.frame.axisX = x * std::cos(a) + y * std::sin(a);
+            icon.frame.axisY = y * std::cos(a) - x * std::sin(a);
+        }
+        out.commands.emplace_back(icon);
+    }
 }
 
 void AddText(const ui::ElementVisit& v, const ui::Text& text, TextRasterizer& rasterizer, float ppu,
@@ -182,11 +211,12 @@ void UiCollector::Collect(World& world, const UiCollectOptions& options, FlatDra
         else
             viewports.insert(&s->gameObject());
     }
-    const float ppu = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 1.0f;
-
     std::vector<Chunk> chunks;
     for (ui::Canvas* root : roots) {
         Vector2 canvasSize = root->size();
+        float ppu = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 1.0f;
+        if (options.contentWidthPixels > 0 && canvasSize.x > 0)
+            ppu = options.contentWidthPixels / canvasSize.x;
         struct Open {
             const Transform* owner;
             std::optional<ClipRect> clip;

@@ -15,6 +15,8 @@ namespace engine::render {
 struct UiCollectOptions {
     // Content pixels per canvas unit: texts are rasterised at this density.
     float pixelsPerUnit = 1.0f;
+    // When set, the density of each canvas follows from the content's width in pixels.
+    float contentWidthPixels = 0.0f;
 };
 
 class UiCollector {

@@ -40,8 +40,7 @@ struct UiCollect : ::testing::Test {
 TEST_F(UiCollect, ImagesBecomeQuadsInHierarchyOrderOnTheirCanvasRectangles) {
     auto* panel = ui::CreateImage(&canvas->gameObject(), "Panel", {400, 200}, {0, 0});
     panel->SetColor(Color::Hex(0x2EC4B6));
-    auto* coin = ui::CreateImage(&panel->gameObject(), "Coin", {80, 80}, {100, 0}, "icon_coin");
-    (void)coin;
+    ui::CreateImage(&panel->gameObject(), "Coin", {80, 80}, {100, 0}, "icon_coin");
     auto quads = All<FlatQuad>(Collect());
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[0].color, Color::Hex(0x2EC4B6));
@@ -165,16 +164,34 @@ TEST(SpritePictures, NamesPickPicturesByTheirWords) {
     struct Case {
         const char* name;
         FlatShape shape;
+        bool body;
     };
     const Case cases[] = {
-        {"icon_coin", FlatShape::Coin},       {"CoinsBig", FlatShape::Coin},
-        {"btn_close", FlatShape::Cross},      {"background", FlatShape::RoundRect},
-        {"string", FlatShape::RoundRect},     {"joystick_background", FlatShape::Ring},
-        {"joystick_handle", FlatShape::Disc}, {"Settings", FlatShape::Gear},
-        {"btnWatchVideo", FlatShape::Video},  {"star_2", FlatShape::Star},
-        {"", FlatShape::RoundRect},
+        {"icon_coin", FlatShape::Coin, false},       {"CoinsBig", FlatShape::Coin, false},
+        {"btn_close", FlatShape::Cross, true},       {"background", FlatShape::RoundRect, false},
+        {"string", FlatShape::RoundRect, false},     {"joystick_background", FlatShape::Ring, false},
+        {"joystick_handle", FlatShape::Disc, false}, {"btn_settings", FlatShape::Gear, true},
+        {"btnWatchVideo", FlatShape::Video, true},   {"play_wait", FlatShape::Ring, false},
+        {"play_ready", FlatShape::Play, false},      {"star_2", FlatShape::Star, false},
+        {"", FlatShape::RoundRect, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(PictureForSprite(c.name), c.shape) << c.name;
+    for (const auto& c : cases) {
+        SpritePicture p = PictureForSprite(c.name);
+        EXPECT_EQ(p.shape, c.shape) << c.name;
+        EXPECT_EQ(p.buttonBody, c.body) << c.name;
+    }
+    EXPECT_EQ(PictureForSprite("btn_arrow_left").turnDegrees, 180.0f);
+}
+
+TEST_F(UiCollect, ASquareButtonCarriesItsPictureAndAWideOneOnlyItsBody) {
+    ui::CreateImage(&canvas->gameObject(), "ShowSettings", {120, 120}, {}, "btn_settings");
+    ui::CreateImage(&canvas->gameObject(), "TapToStartButton", {620, 200}, {}, "btn_play");
+    auto quads = All<FlatQuad>(Collect());
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[0].shape, FlatShape::RoundRect);
+    EXPECT_EQ(quads[1].shape, FlatShape::Gear);
+    EXPECT_LT(quads[1].frame.halfSize.x, quads[0].frame.halfSize.x);
+    EXPECT_EQ(quads[2].shape, FlatShape::RoundRect);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/autopilot_plugin.h"
 #include "app/data_dir.h"
 #include "app/game_session.h"
 #include "app/script.h"
@@ -159,6 +160,7 @@ int RunGame(const RunOptions& o) {
         std::cerr << "tenfold: " << error << '\n';
         return 1;
     }
+    InstallShellPlugin(*session, ShellOptionsFor(o, true));
     session->RunHeadless(o.realtime);
     session->End();
     std::cout << session->Summary().Json() << '\n';

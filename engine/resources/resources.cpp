@@ -112,4 +112,25 @@ std::vector<std::string> Resources::ListTexts(std::string_view folder) const {
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> Resources::ListFolders(std::string_view folder) const {
+    std::set<std::string> names;
+    auto clean = Normalize(folder);
+    if (!clean) return {};
+    const std::string prefix = *clean + "/";
+    for (auto& [path, _] : texts_)
+        if (path.rfind(prefix, 0) == 0)
+            if (auto slash = path.find('/', prefix.size()); slash != std::string::npos)
+                names.insert(path.substr(prefix.size(), slash - prefix.size()));
+    if (!root_.empty()) {
+        std::error_code ec;
+        std::filesystem::path dir = root_ / *clean;
+        if (std::filesystem::is_directory(dir, ec))
+            for (auto& entry : std::filesystem::directory_iterator(dir, ec))
+                // A linked folder could lead out of the root.
+                if (entry.is_directory(ec) && !entry.is_symlink(ec))
+                    names.insert(entry.path().filename().string());
+    }
+    return {names.begin(), names.end()};
+}
+
 } // namespace engine

@@ -47,6 +47,8 @@ public:
     std::optional<std::string> LoadText(std::string_view path) const;
     // Names (last path part, no extension) of every text directly inside a folder, sorted.
     std::vector<std::string> ListTexts(std::string_view folder) const;
+    // Names of the folders directly inside a folder that hold texts, sorted.
+    std::vector<std::string> ListFolders(std::string_view folder) const;
 
 private:
     std::optional<std::filesystem::path> FileFor(const std::string& clean) const;

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -110,6 +112,12 @@ bool SceneManager::UnloadScene(std::string_view name) {
         Log::Warning("unload: no open scene named " + std::string(name));
         return false;
     }
+    return UnloadScene(scene);
+}
+
+bool SceneManager::UnloadScene(Scene* scene) {
+    auto it = std::find_if(open_.begin(), open_.end(), [scene](auto& s) { return s.get() == scene; });
+    if (it == open_.end()) return false;
     if (open_.size() <= 1) return false; // the only open scene stays
     Close(scene);
     std::erase_if(open_, [scene](auto& s) { return s.get() == scene; });

@@ -74,6 +74,8 @@ public:
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     // Refuses (false) to unload the only open scene.
     bool UnloadScene(std::string_view name);
+    // The same for one open scene, when several share a name.
+    bool UnloadScene(Scene* scene);
 
     Scene* activeScene() const { return active_; }
     bool SetActiveScene(Scene* scene);

@@ -12,6 +12,7 @@
 #include "app/data_dir.h"
 #include "app/game_session.h"
 #include "app/script.h"
+#include "app/window_run.h"
 #include "engine/services/services_config.h"
 
 namespace tenfold {
@@ -127,12 +128,9 @@ int RunGame(const RunOptions& o) {
         settings.script = std::move(*loaded.commands);
     }
 
-    if (!o.headless) {
-        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-        std::cerr << (display ? "tenfold: this build has no window yet; running headless\n"
-                              : "tenfold: no display; running headless\n");
-    }
-    if (!o.screenshot.empty())
+    const bool window = !o.headless && DisplayAvailable();
+    if (!o.headless && !window) std::cerr << "tenfold: no display; running headless\n";
+    if (!o.screenshot.empty() && !window)
         std::cerr << "tenfold: --screenshot needs a window; a headless run takes none\n";
 
     settings.dataDir = ResolveDataDir(o.data);
@@ -160,8 +158,13 @@ int RunGame(const RunOptions& o) {
         std::cerr << "tenfold: " << error << '\n';
         return 1;
     }
-    InstallShellPlugin(*session, ShellOptionsFor(o, true));
-    session->RunHeadless(o.realtime);
+    InstallShellPlugin(*session, ShellOptionsFor(o, !window));
+    if (window) {
+        WindowRunOptions shown{o.width, o.height, o.screenshot, o.at.value_or(0.0)};
+        if (!RunInWindow(*session, shown, error)) session->Fail(error);
+    } else {
+        session->RunHeadless(o.realtime);
+    }
     session->End();
     std::cout << session->Summary().Json() << '\n';
     if (session->exitCode() != 0) std::cerr << "tenfold: " << session->failure() << '\n';

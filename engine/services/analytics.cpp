@@ -56,9 +56,11 @@ std::string Analytics::JsonLine(const AnalyticsEvent& event) {
         for (std::size_t i = 0; i < event.parameters.size(); ++i) {
             const auto& p = event.parameters[i];
             if (i) line += ", ";
-            line += "[" + Dump(p.name) + ", ";
+            line += '[';
+            line += Dump(p.name);
+            line += ", ";
             line += std::visit([](const auto& v) { return Dump(v); }, p.value);
-            line += "]";
+            line += ']';
         }
         line += "]";
     }

@@ -133,6 +133,7 @@ struct FlatText {
     std::string text;
     TextStyle style;
     Color color;
+    float shadow = 0; // drop-shadow offset in canvas units; 0 for none
 };
 
 // Clips what follows to a canvas rectangle until the matching pop.

@@ -134,6 +134,11 @@ PassStats FlatPass::Draw(const FlatDrawList& list, TextCache& texts, const int v
                 t->topLeft + t->axisX * (w / 2) - t->axisY * (h / 2), t->axisX, t->axisY, {w / 2, h / 2}};
             float params[4] = {0, static_cast<float>(FlatShape::Text), 0, 0};
             float fill[4] = {1, 0, 1, 0};
+            if (t->shadow > 0) {
+                FlatFrame under = frame;
+                under.center = under.center + t->axisX * (t->shadow * 0.4f) - t->axisY * t->shadow;
+                AddQuad(under, Color(0.08f, 0.04f, 0.18f, 0.55f * t->color.a), params, fill, fullUv);
+            }
             AddQuad(frame, t->color, params, fill, fullUv);
         } else if (const auto* c = std::get_if<FlatClip>(&command)) {
             Flush(stats);

@@ -12,6 +12,8 @@ struct FlatPlacement {
     Vector2 origin;
     Vector2 axisX{1, 0};
     Vector2 axisY{0, 1};
+    // Light text gets a soft drop shadow, so it reads on any background.
+    bool shadowLightText = true;
 };
 
 void AppendText(std::vector<FlatCommand>& out, const std::vector<TextRun>& runs, const TextBox& box,

@@ -344,7 +344,8 @@ void main() {
         float waves = 1e5;
         for (int i = 1; i <= 2; ++i) {
             float w = abs(length(p - vec2(m * 0.05, 0.0)) - m * (0.28 + 0.24 * float(i))) - m * 0.06;
-            w = max(w, abs(atan(p.y, p.x - m * 0.05)) - 0.8);
+            vec2 o = p - vec2(m * 0.05, 0.0);
+            w = max(w, (abs(atan(o.y, o.x)) - 0.8) * length(o)); // the angle as a distance
             waves = min(waves, w);
         }
         alpha = Cover(min(min(box, cone), waves));

@@ -69,9 +69,20 @@ bool Has(const std::vector<std::string>& words, std::string_view key) {
 
 } // namespace
 
+// Names of surfaces that other things sit on: never a picture, whatever else they say.
+constexpr std::string_view SURFACES[] = {"panel", "bg",  "background", "frame",
+                                         "bar",   "box", "board",      "popup"};
+
 SpritePicture PictureForSprite(std::string_view spriteName) {
     const auto words = Words(spriteName);
     SpritePicture picture;
+    // The stick's parts: a ring to push inside and the knob that follows the finger.
+    if (Has(words, "joystick")) {
+        picture.shape = Has(words, "handle") || Has(words, "knob") ? FlatShape::Disc : FlatShape::Ring;
+        return picture;
+    }
+    for (auto surface : SURFACES)
+        if (Has(words, surface)) return picture;
     picture.buttonBody = Has(words, "btn") || Has(words, "button");
     for (const Word& w : WORDS)
         if (Has(words, w.word)) {

@@ -14,8 +14,8 @@ struct SpritePicture {
 };
 
 // By the words of the name (split at punctuation, digits and camel case, plurals
-// allowed): "icon_coins" and "CoinBig" are coins, "btn_close" a button with a cross,
-// "background" nothing known.
+// allowed): "icon_coins" and "CoinBig" are coins, "btn_close" a button with a cross;
+// surfaces ("panel_settings", "ui/bar_fill") are plain rounded rectangles.
 SpritePicture PictureForSprite(std::string_view spriteName);
 
 } // namespace engine::render

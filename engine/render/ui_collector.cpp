@@ -89,6 +89,8 @@ const ui::Selectable* TintOwner(const GameObject& go, const ui::Graphic& graphic
     return nullptr;
 }
 
+constexpr float BOLD_FROM_SIZE = 48;
+
 // An icon sits on a button body when the body is about square, at this share of its size.
 constexpr float ICON_ON_BUTTON = 0.62f;
 
@@ -156,7 +158,9 @@ void AddText(const ui::ElementVisit& v, const ui::Text& text, TextRasterizer& ra
     for (const auto& r : runs) {
         Color c = r.color;
         c.a *= v.group.alpha;
-        layoutRuns.push_back({r.text, c, static_cast<float>(r.size > 0 ? r.size : text.fontSize()), r.bold});
+        const float size = static_cast<float>(r.size > 0 ? r.size : text.fontSize());
+        // Headline sizes read better heavy on a small screen.
+        layoutRuns.push_back({r.text, c, size, r.bold || size >= BOLD_FROM_SIZE});
     }
     TextMeasure measure(rasterizer, ppu);
     TextLayoutOptions options{Horizontal(text.alignment), Vertical(text.alignment), true, 1.0f};

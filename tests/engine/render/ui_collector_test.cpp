@@ -167,12 +167,20 @@ TEST(SpritePictures, NamesPickPicturesByTheirWords) {
         bool body;
     };
     const Case cases[] = {
-        {"icon_coin", FlatShape::Coin, false},       {"CoinsBig", FlatShape::Coin, false},
-        {"btn_close", FlatShape::Cross, true},       {"background", FlatShape::RoundRect, false},
-        {"string", FlatShape::RoundRect, false},     {"joystick_background", FlatShape::Ring, false},
-        {"joystick_handle", FlatShape::Disc, false}, {"btn_settings", FlatShape::Gear, true},
-        {"btnWatchVideo", FlatShape::Video, true},   {"play_wait", FlatShape::Ring, false},
-        {"play_ready", FlatShape::Play, false},      {"star_2", FlatShape::Star, false},
+        {"icon_coin", FlatShape::Coin, false},
+        {"CoinsBig", FlatShape::Coin, false},
+        {"btn_close", FlatShape::Cross, true},
+        {"background", FlatShape::RoundRect, false},
+        {"string", FlatShape::RoundRect, false},
+        {"joystick_background", FlatShape::Ring, false},
+        {"joystick_handle", FlatShape::Disc, false},
+        {"btn_settings", FlatShape::Gear, true},
+        {"btnWatchVideo", FlatShape::Video, true},
+        {"play_wait", FlatShape::Ring, false},
+        {"play_ready", FlatShape::Play, false},
+        {"star_2", FlatShape::Star, false},
+        {"panel_settings", FlatShape::RoundRect, false},
+        {"ui/bar_fill", FlatShape::RoundRect, false},
         {"", FlatShape::RoundRect, false},
     };
     for (const auto& c : cases) {

@@ -80,7 +80,8 @@ void ShellAutopilot::Update() {
 
 bool ShellAutopilot::HandlePopUps() {
     if (engine::ui::IsVisible(world_, "PopUpRate")) {
-        TapAndWait("PopUpRate/OkButton");
+        // OK closes it without rating; where OK waits for a choice, three stars come first.
+        if (!TapAndWait("PopUpRate/OkButton")) TapAndWait("PopUpRate/Star3");
         return true;
     }
     if (engine::ui::IsVisible(world_, "PopUpComplete")) {

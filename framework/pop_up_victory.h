@@ -1,0 +1,26 @@
+#pragma once
+// The victory pop-up of the standalone menu: the ad and the claim button both play the
+// scene again.
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/base_panel.h"
+#include "framework/ui_panel_template_attr.h"
+
+namespace tenfold {
+
+class PopUpVictory final : public BasePanel {
+public:
+    static constexpr UIPanelTemplateAttr uiPanelTemplate{"PopUp/PopUpVictory", "Canvas/PopUp"};
+
+    engine::Weak<engine::ui::Text> coinText;
+    engine::Weak<engine::ui::Button> adsButton;
+    engine::Weak<engine::ui::Button> claimButton;
+
+protected:
+    void Start() override;
+
+private:
+    void Replay();
+};
+
+} // namespace tenfold

@@ -1,0 +1,73 @@
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/visual/mesh.h"
+#include "engine/visual/renderer.h"
+#include "rewards/reward_scene.h"
+#include "rewards/shop_skin_ui.h"
+#include "shell/shell_layout.h"
+
+namespace tenfold {
+
+namespace ui = engine::ui;
+
+static void BuildTile(engine::GameObject& go) {
+    go.AddComponent<ui::RectTransform>()->SetSizeDelta({220, 220});
+    auto* face = go.AddComponent<ui::Image>();
+    face->sprite = "tile_skin";
+    face->SetColor({0.22f, 0.25f, 0.35f, 1});
+    face->cornerRadius = 30;
+    go.AddComponent<ui::Button>()->targetGraphic = face;
+    auto* tile = go.AddComponent<SkinUI>();
+    tile->imgBorder = layout::Picture(&go, "imgBorder", "tile_border", {236, 236}, {}, layout::GOLD);
+    tile->imgSkin = layout::Picture(&go, "imgSkin", "", {180, 180}, {});
+    tile->imgTick = layout::Picture(&go, "imgTick", "icon_tick", {64, 64}, {76, 76}, layout::GREEN);
+    tile->lockObject = &layout::Picture(&go, "lockObject", "icon_lock", {80, 80}, {})->gameObject();
+    tile->imgBorder->gameObject().SetActive(false);
+    tile->imgTick->gameObject().SetActive(false);
+}
+
+// The model the shop dresses: a body of its own, placed before the camera while the shop is open.
+static engine::visual::SkinnedMeshRenderer* BuildPreview(engine::World& world) {
+    engine::GameObject* model = world.CreateObject("ShopPreview");
+    auto* body = model->AddComponent<engine::visual::SkinnedMeshRenderer>();
+    body->sharedMesh = engine::visual::Mesh::Primitive(engine::visual::PrimitiveType::Capsule);
+    model->SetActive(false);
+    return body;
+}
+
+ShopSkinUI* BuildShopScreen(engine::GameObject* parent) {
+    engine::GameObject* screen = layout::Screen(parent, "ShopSkinUI");
+    // The middle stays clear, so the preview model shows through between the two panels.
+    ui::CreateInputBlocker(screen, "Backdrop");
+    layout::Picture(screen, "TopBar", "panel_bar", {1080, 200}, {0, 860}, layout::PANEL);
+    layout::Picture(screen, "BottomPanel", "panel_shop", {1080, 980}, {0, -470}, layout::PANEL);
+    auto* shop = screen->AddComponent<ShopSkinUI>();
+    shop->skinnedMesh = BuildPreview(parent->world());
+
+    ui::Button* back = layout::RoundedButton(screen, "Hide", "btn_back", {120, 120}, {-440, 860});
+    back->onClick.AddListener(shop, &ShopSkinUI::Hide);
+    shop->textLevel = layout::Label(screen, "textLevel", "DAY 1", {400, 100}, {0, 860}, 64);
+    layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
+    shop->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
+
+    ui::Button* buy =
+        layout::RoundedButton(screen, "buyButton", "btn_buy", {400, 130}, {-230, -60}, layout::GOLD);
+    layout::Picture(&buy->gameObject(), "CoinIcon", "icon_coin", {64, 64}, {-130, 0}, layout::WHITE);
+    shop->priceText =
+        layout::Label(&buy->gameObject(), "priceText", "", {260, 100}, {40, 0}, 56, layout::PANEL);
+    shop->buyButton = buy;
+    ui::Button* unlock =
+        layout::RoundedButton(screen, "unlockButton", "btn_ads", {400, 130}, {230, -60}, layout::GREEN);
+    layout::Picture(&unlock->gameObject(), "adsIcon", "icon_ads", {64, 64}, {-140, 0});
+    shop->unlockText = layout::Label(&unlock->gameObject(), "unlockText", "", {280, 100}, {40, 0}, 44);
+    shop->unlockButton = unlock;
+    buy->gameObject().SetActive(false);
+    unlock->gameObject().SetActive(false);
+
+    shop->spawnSkin = &ui::CreateElement(screen, "spawnSkin", {1000, 700}, {0, -260})->gameObject();
+    shop->skinTemplate = MakeTemplate("SkinUI", BuildTile);
+    return shop;
+}
+
+} // namespace tenfold

@@ -50,7 +50,7 @@ std::string Write(const TempFolder& dir, const std::string& name, const std::str
 
 TEST(Runner, AHeadlessRunEndsWithItsSummaryLine) {
     TempFolder data;
-    Result r = Tenfold("--headless --seed 5 --seconds 5 --data " + data.path().string());
+    Result r = Tenfold("--headless --autoplay off --seed 5 --seconds 5 --data " + data.path().string());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "{\"t\": 5.000, \"scene\": \"Loading\", \"buildIndex\": 11, \"screen\": \"None\", \"won\": 0, "
@@ -60,7 +60,7 @@ TEST(Runner, AHeadlessRunEndsWithItsSummaryLine) {
 
 TEST(Runner, WithoutASeedOneIsDrawnAndPrinted) {
     TempFolder data;
-    Result r = Tenfold("--headless --seconds 0.1 --data " + data.path().string());
+    Result r = Tenfold("--headless --autoplay off --seconds 0.1 --data " + data.path().string());
     EXPECT_EQ(r.status, 0);
     auto at = r.err.find("tenfold: seed ");
     ASSERT_NE(at, std::string::npos) << r.err;

@@ -62,6 +62,8 @@ void LoseUI::OnDisable() {
 }
 
 void LoseUI::OnDestroy() {
+    // Every scene change destroys the screen; only one that was up has an ad to take down.
+    if (!recorded_) return;
     HideMRecAds();
     if (SoundPlayer* sound = SoundPlayer::Get()) sound->StopLoseBackGround();
 }

@@ -1,6 +1,7 @@
 #include "shell/autopilot/shell_autopilot.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/ui/ui_query.h"
 #include "shell/gamemanager.h"
 #include "shell/ui_manager.h"
@@ -106,7 +107,13 @@ void ShellAutopilot::PlayLevel(UIManager&) {
             return;
         }
     }
-    AutopilotContext context{world_, hands_, goal_, world_.clock.unscaledTime() - playedAt_};
+    const double inLevel = world_.clock.unscaledTime() - playedAt_;
+    if (inLevel > levelTimeout) {
+        GiveUp(std::string("the ") + StageName(manager->levels) + " level was not decided in " +
+               engine::text::Shortest(levelTimeout) + " s");
+        return;
+    }
+    AutopilotContext context{world_, hands_, goal_, inLevel};
     level_->Tick(context);
 }
 

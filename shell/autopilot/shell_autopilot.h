@@ -24,6 +24,9 @@ public:
 
     // Unscaled seconds it waits after each tap, and on a new screen before its first one.
     double pause = 0.5;
+    // A level still undecided this long after the tap on play fails the run rather than
+    // leaving it to run for ever.
+    double levelTimeout = 600.0;
 
     void Engage(AutopilotGoal goal);
     bool engaged() const { return engaged_; }

@@ -99,6 +99,17 @@ TEST_F(Autopilot, GivesUpOnAMinigameWithoutAStrategy) {
     EXPECT_EQ(tally().won() + tally().lost(), 0);
 }
 
+TEST_F(Autopilot, FailsALevelThatIsNeverDecided) {
+    w.extra = [](ShellScene&) {}; // no buttons: the strategy can never decide it
+    w.Open(1);
+    auto& pilot = w.world.System<ShellAutopilot>();
+    pilot.levelTimeout = 30;
+    pilot.Engage(AutopilotGoal::Win);
+    ASSERT_TRUE(w.world.StepUntil([&] { return pilot.gaveUp(); }, 40));
+    EXPECT_EQ(pilot.reason(), "the green level was not decided in 30 s");
+    EXPECT_GT(w.world.clock.unscaledTime(), 30);
+}
+
 class DailyDouble final : public PopUpDailyBase {};
 
 TEST_F(Autopilot, ClaimsTheDailyRewardAndGoesBackHomeBeforePlaying) {

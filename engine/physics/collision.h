@@ -1,7 +1,7 @@
 #pragma once
 // What a collision callback is told about the other collider. Pointers stay valid for the
 // rest of the frame; keep a Weak<> to anything stored beyond it.
-#include <span>
+#include <cstdint>
 
 #include "engine/core/math.h"
 
@@ -26,13 +26,8 @@ struct ContactPoint {
     Collider* otherCollider = nullptr;
 };
 
-// One contact as the physics step found it; the callback sees it from its own side.
-struct ContactSample {
-    Vector3 pointOnA, pointOnB;
-    Vector3 normalOnB; // from B towards A
-    float distance = 0;
-};
-
+// What a collision callback is told about the other collider. It is only good during the
+// callback: copy out what you need.
 class Collision {
 public:
     Collider* collider = nullptr;   // the other collider
@@ -41,17 +36,19 @@ public:
     Transform* transform = nullptr;
     // The other body's velocity minus this one's, taken before the step resolved the contact.
     Vector3 relativeVelocity;
-    // Total impulse the solver applied at the contacts this step, pushing this body.
-    Vector3 impulse;
 
-    int contactCount() const { return static_cast<int>(samples_.size()); }
+    // The contacts of this step; none on exit.
+    int contactCount() const;
     ContactPoint GetContact(int index) const;
+    // Total impulse the solver applied at the contacts this step, pushing this body.
+    Vector3 impulse() const;
 
 private:
     friend class detail::ContactTracker;
-    std::span<const ContactSample> samples_;
+    const detail::ContactTracker* tracker_ = nullptr;
+    std::uint32_t pair_ = 0xFFFFFFFFu; // in the tracker's pairs of this step
     Collider* self_ = nullptr;
-    bool flipped_ = false; // this collider is B of the samples
+    bool flipped_ = false; // this collider is the pair's second
 };
 
 } // namespace engine::physics

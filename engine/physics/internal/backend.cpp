@@ -26,6 +26,17 @@ void SwapRemove(std::vector<Rigidbody*>& list, std::size_t index) {
     list.pop_back();
 }
 
+// World pose and scale; objects at the root (most bodies) read their fields directly.
+Vector3 PositionOf(const Transform& t) {
+    return t.parent() ? t.position() : t.localPosition();
+}
+Quaternion RotationOf(const Transform& t) {
+    return t.parent() ? t.rotation() : t.localRotation();
+}
+Vector3 ScaleOf(const Transform& t) {
+    return t.parent() ? t.lossyScale() : t.localScale();
+}
+
 // Where a standalone collider's Bullet object sits for a transform pose.
 btTransform ObjectPose(const ShapeDesc& desc, Vector3 position, Quaternion rotation) {
     if (desc.upright) return ToBt(position + desc.center, Quaternion::Identity());
@@ -217,9 +228,9 @@ void Backend::Flush() {
         matrixDirty_ = false;
         for (Collider* c : colliders_)
             if (auto& s = ColliderStateOf(*c); s.object && s.placement == Placement::Standalone)
-                dynamics_->refreshBroadphaseProxy(s.object.get());
+                RefreshProxy(s.object.get());
         for (Rigidbody* rb : bodies_)
-            if (auto& b = BodyStateOf(*rb); b.inWorld) dynamics_->refreshBroadphaseProxy(b.body.get());
+            if (auto& b = BodyStateOf(*rb); b.inWorld) RefreshProxy(b.body.get());
     }
 }
 
@@ -280,6 +291,7 @@ void Backend::PlaceStandaloneObject(Collider& c, BodyState* follows) {
     const bool character = Access::IsCharacter(c);
     s.proxy = Proxy{};
     s.proxy.single = &c;
+    s.proxy.serial = s.serial;
     s.proxy.trigger = s.trigger && !character;
     s.proxy.character = character;
     s.proxy.layer = s.layer;
@@ -313,8 +325,14 @@ void Backend::AddStandaloneToWorld(ColliderState& s) {
     }
 }
 
+void Backend::RefreshProxy(btCollisionObject* object) {
+    contacts_.Preserve();
+    dynamics_->refreshBroadphaseProxy(object);
+}
+
 void Backend::RemoveStandaloneFromWorld(ColliderState& s) {
     if (!s.object) return;
+    contacts_.Preserve(); // the object's pairs and their contacts go with it
     dynamics_->removeCollisionObject(s.object.get());
     s.object.reset();
     std::erase(settling_, &s);
@@ -426,7 +444,7 @@ void Backend::ApplySettings(BodyState& b) {
         for (Collider* f : b.followers) {
             ColliderState& s = ColliderStateOf(*f);
             s.proxy.motion = b.motion();
-            if (s.object) dynamics_->refreshBroadphaseProxy(s.object.get());
+            if (s.object) RefreshProxy(s.object.get());
         }
         if (wasInWorld) AddBodyToWorld(b);
     } else if (b.inWorld) {
@@ -450,6 +468,7 @@ void Backend::RebuildBody(BodyState& b) {
         s.childIndex = 0;
         shape = s.shape.get();
         b.proxy.single = b.solids[0];
+        b.proxy.serial = s.serial;
     } else if (!b.solids.empty()) {
         b.compound =
             std::make_unique<btCompoundShape>(b.solids.size() > 8, static_cast<int>(b.solids.size()));
@@ -514,6 +533,7 @@ void Backend::AddBodyToWorld(BodyState& b) {
 
 void Backend::RemoveBodyFromWorld(BodyState& b) {
     if (!b.inWorld) return;
+    contacts_.Preserve();
     dynamics_->removeRigidBody(b.body.get());
     b.inWorld = false;
 }
@@ -531,7 +551,7 @@ void Backend::SyncTransforms(bool forQuery) {
             unresolved_.push_back(&c);
             continue;
         }
-        RefreshShape(c, c.transform().lossyScale());
+        RefreshShape(c, ScaleOf(c.gameObject().transform()));
         if (s.placement == Placement::Standalone) SyncStandalone(s, forQuery);
     }
     Flush();
@@ -543,12 +563,12 @@ void Backend::SyncStandalone(ColliderState& s, bool forQuery) {
     if (go.layer() != s.layer) {
         s.layer = go.layer();
         s.proxy.layer = s.layer;
-        if (s.object) dynamics_->refreshBroadphaseProxy(s.object.get());
+        if (s.object) RefreshProxy(s.object.get());
     }
     if (!s.object) return;
     const Transform& t = go.transform();
-    const Vector3 p = t.position();
-    const Quaternion q = t.rotation();
+    const Vector3 p = PositionOf(t);
+    const Quaternion q = RotationOf(t);
     if (p == s.position && q == s.rotation) return;
     s.position = p;
     s.rotation = q;
@@ -571,14 +591,14 @@ void Backend::SyncBody(BodyState& b, bool forQuery) {
     GameObject& go = b.owner->gameObject();
     if (go.layer() != b.proxy.layer) {
         b.proxy.layer = go.layer();
-        dynamics_->refreshBroadphaseProxy(&body);
+        RefreshProxy(&body);
     }
     Transform& t = go.transform();
     if (b.hasMovePosition) t.SetPosition(b.movePosition);
     if (b.hasMoveRotation) t.SetRotation(b.moveRotation);
     b.hasMovePosition = b.hasMoveRotation = false;
-    const Vector3 p = t.position();
-    const Quaternion q = t.rotation();
+    const Vector3 p = PositionOf(t);
+    const Quaternion q = RotationOf(t);
     if (p != b.position || q != b.rotation) {
         b.position = p;
         b.rotation = q;
@@ -663,12 +683,12 @@ void Backend::WriteBack() {
         BodyState& b = BodyStateOf(*rb);
         if (!b.inWorld || b.applied.isKinematic || !b.body->isActive()) continue;
         const btTransform& pose = b.body->getWorldTransform();
-        Transform& t = rb->transform();
+        Transform& t = rb->gameObject().transform();
         t.SetPosition(FromBt(pose.getOrigin()));
         t.SetRotation(FromBt(pose.getRotation()));
         // Read back, so the next step can tell game code's moves from ours.
-        b.position = t.position();
-        b.rotation = t.rotation();
+        b.position = PositionOf(t);
+        b.rotation = RotationOf(t);
     }
 }
 
@@ -692,7 +712,7 @@ void Backend::Refresh(Collider& c) {
     if (s.placement == Placement::Standalone && c.gameObject().layer() != s.layer) {
         s.layer = c.gameObject().layer();
         s.proxy.layer = s.layer;
-        if (s.object) dynamics_->refreshBroadphaseProxy(s.object.get());
+        if (s.object) RefreshProxy(s.object.get());
     }
 }
 

@@ -98,6 +98,8 @@ private:
     void PlaceStandaloneObject(Collider& c, BodyState* follows);
     void AddStandaloneToWorld(ColliderState& s);
     void RemoveStandaloneFromWorld(ColliderState& s);
+    // Makes Bullet find an object's pairs again, under the current filter.
+    void RefreshProxy(btCollisionObject* object);
     void RebuildBody(BodyState& b);
     void RemoveBodyFromWorld(BodyState& b);
     void AddBodyToWorld(BodyState& b);

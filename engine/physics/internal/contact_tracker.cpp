@@ -9,24 +9,39 @@
 
 namespace engine::physics {
 
+int Collision::contactCount() const {
+    return tracker_ ? tracker_->SampleCount(pair_) : 0;
+}
+
 ContactPoint Collision::GetContact(int index) const {
-    const ContactSample& s = samples_[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= contactCount()) return {};
+    const detail::ContactSample s = tracker_->Sample(pair_, index);
     return {(s.pointOnA + s.pointOnB) * 0.5f, flipped_ ? -s.normalOnB : s.normalOnB, s.distance, self_,
             collider};
+}
+
+Vector3 Collision::impulse() const {
+    Vector3 sum;
+    for (int i = 0, n = contactCount(); i < n; ++i) {
+        const detail::ContactSample s = tracker_->Sample(pair_, i);
+        sum += s.normalOnB * s.impulse;
+    }
+    return flipped_ ? -sum : sum;
 }
 
 namespace detail {
 
 namespace {
 
+// A body's velocity as the step began: what it was doing before contacts acted.
 Vector3 VelocityOf(const Proxy& p) {
     if (!p.body) return {};
     if (p.motion == Motion::Dynamic) return p.body->preStepVelocity;
     return FromBt(p.body->body->getLinearVelocity());
 }
 
-std::uint32_t SerialOf(const Collider* c) {
-    return ColliderStateOf(*c).serial;
+std::uint32_t SerialOf(const Proxy& p, const Collider& c) {
+    return p.children ? ColliderStateOf(c).serial : p.serial;
 }
 
 Rigidbody* BodyOf(const Collider& c) {
@@ -36,16 +51,50 @@ Rigidbody* BodyOf(const Collider& c) {
 
 } // namespace
 
+void PairIndex::Reset(std::size_t count) {
+    if (++stamp_ == 0) { // after four billion steps every stale stamp could look current
+        for (Slot& s : slots_) s.stamp = 0;
+        stamp_ = 1;
+    }
+    if (slots_.size() >= 2 * count && !slots_.empty()) return;
+    std::size_t size = 64;
+    int bits = 6;
+    while (size < 2 * count) size *= 2, ++bits;
+    slots_.assign(size, Slot{});
+    shift_ = 64 - bits;
+}
+
+std::uint32_t PairIndex::FindOrAdd(std::uint64_t key, std::uint32_t index) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.stamp != stamp_) {
+            s = {key, index, stamp_};
+            return index;
+        }
+        if (s.key == key) return s.index;
+    }
+}
+
+std::uint32_t PairIndex::Find(std::uint64_t key) const {
+    if (slots_.empty()) return NONE;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.stamp != stamp_) return NONE;
+        if (s.key == key) return s.index;
+    }
+}
+
 ContactTracker::ContactTracker() {
     current_.reserve(256);
     previous_.reserve(256);
-    samples_.reserve(1024);
 }
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
     current_.clear();
-    samples_.clear();
     const int manifolds = dispatcher.getNumManifolds();
+    currentIndex_.Reset(static_cast<std::size_t>(manifolds));
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int points = m->getNumContacts();
@@ -54,115 +103,166 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         const Proxy* pb = ProxyOf(m->getBody1());
         if (!pa || !pb) continue;
         // A manifold holds one child pair of a compound, so its first point names both colliders.
-        const btManifoldPoint& first = m->getContactPoint(0);
-        Collider* a = pa->Resolve(first.m_index0);
-        Collider* b = pb->Resolve(first.m_index1);
+        Collider* a = pa->children ? pa->Resolve(m->getContactPoint(0).m_index0) : pa->single;
+        Collider* b = pb->children ? pb->Resolve(m->getContactPoint(0).m_index1) : pb->single;
         if (!a || !b || a == b) continue;
-        Pair p;
-        p.trigger = pa->trigger || pb->trigger;
-        if (p.trigger) {
+        const bool trigger = pa->trigger || pb->trigger;
+        if (trigger) {
             // Triggers report true overlap, not the contact margin Bullet keeps around shapes.
             bool overlapping = false;
             for (int j = 0; j < points && !overlapping; ++j)
                 overlapping = m->getContactPoint(j).getDistance() <= 0;
             if (!overlapping) continue;
         }
-        const bool swap = SerialOf(a) > SerialOf(b);
+        const std::uint32_t serialA = SerialOf(*pa, *a), serialB = SerialOf(*pb, *b);
+        const bool swap = serialA > serialB;
+        Pair p;
+        p.key = swap ? (static_cast<std::uint64_t>(serialB) << 32) | serialA
+                     : (static_cast<std::uint64_t>(serialA) << 32) | serialB;
+        // Two manifolds can name the same pair (a mesh against a shape in two places): keep one.
+        const auto index = static_cast<std::uint32_t>(current_.size());
+        if (currentIndex_.FindOrAdd(p.key, index) != index) continue;
         p.a = swap ? b : a;
         p.b = swap ? a : b;
-        p.serialA = SerialOf(p.a);
-        p.serialB = SerialOf(p.b);
-        p.key = (static_cast<std::uint64_t>(p.serialA) << 32) | p.serialB;
-        p.relativeVelocity = swap ? VelocityOf(*pa) - VelocityOf(*pb) : VelocityOf(*pb) - VelocityOf(*pa);
-        if (!p.trigger) {
-            p.firstSample = static_cast<std::uint32_t>(samples_.size());
-            p.sampleCount = static_cast<std::uint32_t>(points);
-            for (int j = 0; j < points; ++j) {
-                const btManifoldPoint& pt = m->getContactPoint(j);
-                ContactSample s;
-                s.pointOnA = FromBt(pt.getPositionWorldOnA());
-                s.pointOnB = FromBt(pt.getPositionWorldOnB());
-                s.normalOnB = FromBt(pt.m_normalWorldOnB);
-                s.distance = pt.getDistance();
-                if (swap) {
-                    std::swap(s.pointOnA, s.pointOnB);
-                    s.normalOnB = -s.normalOnB;
-                }
-                p.impulseOnA += s.normalOnB * pt.getAppliedImpulse();
-                samples_.push_back(s);
-            }
+        p.trigger = trigger;
+        const Proxy& proxyA = swap ? *pb : *pa;
+        const Proxy& proxyB = swap ? *pa : *pb;
+        p.bodyA = proxyA.body ? proxyA.body->owner : nullptr;
+        p.bodyB = proxyB.body ? proxyB.body->owner : nullptr;
+        if (!trigger) {
+            p.relativeVelocity = VelocityOf(proxyB) - VelocityOf(proxyA);
+            p.manifold = m;
+            p.swapped = swap;
         }
         current_.push_back(p);
     }
-    std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    // Two manifolds can name the same pair (a mesh against a shape in two places): keep one.
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                   current_.end());
 }
 
-bool ContactTracker::Forgotten(const std::vector<std::uint32_t>& sorted, const Pair& p) {
-    if (sorted.empty()) return false;
-    return std::binary_search(sorted.begin(), sorted.end(), p.serialA) ||
-           std::binary_search(sorted.begin(), sorted.end(), p.serialB);
+namespace {
+
+ContactSample ReadSample(const btPersistentManifold& m, int index, bool swapped) {
+    const btManifoldPoint& pt = m.getContactPoint(index);
+    ContactSample s;
+    s.pointOnA = FromBt(swapped ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
+    s.pointOnB = FromBt(swapped ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+    s.normalOnB = FromBt(swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
+    s.distance = pt.getDistance();
+    s.impulse = pt.getAppliedImpulse();
+    return s;
+}
+
+} // namespace
+
+void ContactTracker::Preserve() {
+    if (!delivering_ || preserved_) return;
+    preserved_ = true;
+    samples_.clear();
+    for (Pair& p : current_) {
+        if (!p.manifold) continue;
+        p.firstSample = static_cast<std::uint32_t>(samples_.size());
+        p.sampleCount = static_cast<std::uint16_t>(p.manifold->getNumContacts());
+        for (int i = 0; i < p.sampleCount; ++i) samples_.push_back(ReadSample(*p.manifold, i, p.swapped));
+        p.manifold = nullptr;
+    }
+}
+
+int ContactTracker::SampleCount(std::uint32_t pair) const {
+    if (!delivering_ || pair >= current_.size()) return 0;
+    const Pair& p = current_[pair];
+    return p.manifold ? p.manifold->getNumContacts() : p.sampleCount;
+}
+
+ContactSample ContactTracker::Sample(std::uint32_t pair, int index) const {
+    const Pair& p = current_[pair];
+    return p.manifold ? ReadSample(*p.manifold, index, p.swapped) : samples_[p.firstSample + index];
+}
+
+bool ContactTracker::Forgotten(const Pair& p) const {
+    if (forgotten_.empty()) return false;
+    for (std::uint32_t s : forgotten_)
+        if (s == p.serialA() || s == p.serialB()) return true;
+    return false;
 }
 
 bool ContactTracker::Alive(const Pair& p) const {
-    return SerialOf(p.a) == p.serialA && SerialOf(p.b) == p.serialB;
+    return ColliderStateOf(*p.a).serial == p.serialA() && ColliderStateOf(*p.b).serial == p.serialB();
 }
 
 void ContactTracker::Deliver() {
     // Colliders that leave during these callbacks end their pairs at the next step.
-    forgottenNow_.swap(forgotten_);
-    forgotten_.clear();
-    std::sort(forgottenNow_.begin(), forgottenNow_.end());
-    std::size_t i = 0, j = 0;
-    while (i < current_.size() || j < previous_.size()) {
-        if (j == previous_.size() || (i < current_.size() && current_[i].key < previous_[j].key)) {
-            Send(current_[i++], Phase::Enter, true);
-        } else if (i == current_.size() || previous_[j].key < current_[i].key) {
-            const Pair& gone = previous_[j++];
-            if (!Forgotten(forgottenNow_, gone)) Send(gone, Phase::Exit, false);
+    std::vector<std::uint32_t> leftBefore;
+    leftBefore.swap(forgotten_);
+    deliverStamp_ = forgetCount_;
+    delivering_ = true;
+    preserved_ = false;
+    matched_.assign(previous_.size(), 0);
+    for (std::uint32_t i = 0; i < current_.size(); ++i) {
+        const Pair& now = current_[i];
+        const std::uint32_t j = previousIndex_.Find(now.key);
+        if (j == PairIndex::NONE) {
+            Send(now, Phase::Enter, i);
+            continue;
+        }
+        matched_[j] = 1;
+        const Pair& before = previous_[j];
+        if (now.trigger == before.trigger) {
+            Send(now, Phase::Stay, i);
         } else {
-            const Pair& now = current_[i++];
-            const Pair& before = previous_[j++];
-            if (now.trigger == before.trigger) {
-                Send(now, Phase::Stay, true);
-            } else {
-                Send(before, Phase::Exit, false);
-                Send(now, Phase::Enter, true);
-            }
+            Send(before, Phase::Exit, PairIndex::NONE);
+            Send(now, Phase::Enter, i);
         }
     }
-    forgottenNow_.clear();
+    for (std::size_t j = 0; j < previous_.size(); ++j) {
+        if (matched_[j]) continue;
+        const Pair& gone = previous_[j];
+        bool left = false;
+        for (std::uint32_t s : leftBefore) left = left || s == gone.serialA() || s == gone.serialB();
+        if (!left) Send(gone, Phase::Exit, PairIndex::NONE);
+    }
+    delivering_ = false;
+    // Keep the buffer, lose its contents.
+    leftBefore.clear();
+    if (forgotten_.empty()) forgotten_.swap(leftBefore);
     previous_.swap(current_);
+    std::swap(previousIndex_, currentIndex_);
 }
 
-void ContactTracker::Send(const Pair& p, Phase phase, bool current) {
-    if (!Alive(p)) return;
-    const std::span<const ContactSample> samples =
-        current && !p.trigger ? std::span<const ContactSample>(samples_.data() + p.firstSample, p.sampleCount)
-                              : std::span<const ContactSample>();
+void ContactTracker::Send(const Pair& p, Phase phase, std::uint32_t current) {
+    // Nothing has left the world during this delivery: every pair is as Gather found it.
+    if (forgetCount_ != deliverStamp_ && !Alive(p)) return;
+    const bool now = current != PairIndex::NONE;
+    // Bodies can have come and gone since last step's pairs were found.
+    Rigidbody* const bodies[2] = {now ? p.bodyA : BodyOf(*p.a), now ? p.bodyB : BodyOf(*p.b)};
+    Collision collision;
+    if (!p.trigger) {
+        collision.tracker_ = this;
+        collision.pair_ = current;
+        collision.relativeVelocity = p.relativeVelocity;
+        collision.collider = p.b;
+        collision.rigidbody = bodies[1];
+        collision.gameObject = &p.b->gameObject();
+        collision.transform = &p.b->gameObject().transform();
+        collision.self_ = p.a;
+    }
     for (int side = 0; side < 2; ++side) {
         Collider& self = side == 0 ? *p.a : *p.b;
         Collider& other = side == 0 ? *p.b : *p.a;
-        Collision collision;
-        if (!p.trigger) {
-            collision.collider = &other;
-            collision.rigidbody = BodyOf(other);
-            collision.gameObject = &other.gameObject();
-            collision.transform = &other.transform();
-            collision.relativeVelocity = side == 0 ? p.relativeVelocity : -p.relativeVelocity;
-            collision.impulse = side == 0 ? p.impulseOnA : -p.impulseOnA;
-            collision.samples_ = samples;
-            collision.self_ = &self;
-            collision.flipped_ = side == 1;
+        if (side == 1 && !p.trigger) {
+            collision.collider = p.a;
+            collision.rigidbody = bodies[0];
+            collision.gameObject = &p.a->gameObject();
+            collision.transform = &p.a->gameObject().transform();
+            collision.relativeVelocity = -collision.relativeVelocity;
+            collision.self_ = p.b;
+            collision.flipped_ = true;
         }
+        // Our own physics components never listen: skip them without touching them.
+        const Component* selfBody = bodies[side];
         // Index loop: a callback may add components to its object.
         const auto& components = self.gameObject().components();
         for (std::size_t k = 0; k < components.size(); ++k) {
             Component& c = *components[k];
-            if (!c.enabled()) continue;
+            if (&c == &self || &c == selfBody || !c.enabled()) continue;
             switch (phase) {
             case Phase::Enter:
                 p.trigger ? ContactDelivery::TriggerEnter(c, other)
@@ -178,7 +278,7 @@ void ContactTracker::Send(const Pair& p, Phase phase, bool current) {
                 break;
             }
             // Either side switched off by this callback: the pair says nothing more this step.
-            if (!Alive(p)) return;
+            if (forgetCount_ != deliverStamp_ && !Alive(p)) return;
         }
     }
 }

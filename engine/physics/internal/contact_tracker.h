@@ -4,7 +4,6 @@
 // the world and came back is a new partner (enter again) and the old pair ends silently.
 #include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,12 +11,55 @@
 
 namespace engine::physics::detail {
 
+// Pair keys to their index in one step's list: open addressing, emptied by a new stamp.
+class PairIndex {
+public:
+    // Ready for up to `count` keys.
+    void Reset(std::size_t count);
+    // The index stored for `key`, after storing `index` there if the key was new.
+    std::uint32_t FindOrAdd(std::uint64_t key, std::uint32_t index);
+    // The index stored for `key`, or NONE.
+    std::uint32_t Find(std::uint64_t key) const;
+    static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t index = 0;
+        std::uint32_t stamp = 0;
+    };
+    std::size_t Home(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 0;
+    int shift_ = 64;
+};
+
+// One contact as the step found it, seen from the pair's first collider.
+struct ContactSample {
+    Vector3 pointOnA, pointOnB;
+    Vector3 normalOnB; // from B towards A
+    float distance = 0;
+    float impulse = 0; // applied by the solver along the normal
+};
+
 class ContactTracker {
 public:
     ContactTracker();
 
+    // Contacts are read from Bullet's manifolds only when a callback asks for them. Anything
+    // about to change Bullet's pairs during delivery (removing an object, refreshing a proxy)
+    // calls this first, so the contacts are copied out while they still exist.
+    void Preserve();
+    int SampleCount(std::uint32_t pair) const;
+    ContactSample Sample(std::uint32_t pair, int index) const;
+
     // A collider left the world: its pairs end without an exit.
-    void Forget(std::uint32_t serial) { forgotten_.push_back(serial); }
+    void Forget(std::uint32_t serial) {
+        forgotten_.push_back(serial);
+        ++forgetCount_;
+    }
     // This step's touching pairs from Bullet's contact manifolds.
     void Gather(btDispatcher& dispatcher);
     // Last step's solid pairs that Gather did not find and `stillTouching(a, b)` vouches for
@@ -27,41 +69,48 @@ public:
 
 private:
     struct Pair {
-        std::uint64_t key = 0;
+        std::uint64_t key = 0; // serial of a, then serial of b
         Collider* a = nullptr;
         Collider* b = nullptr;
-        std::uint32_t serialA = 0, serialB = 0;
+        Rigidbody* bodyA = nullptr; // as the step found them; an exit asks again
+        Rigidbody* bodyB = nullptr;
+        Vector3 relativeVelocity;                       // b's minus a's, before the step
+        const btPersistentManifold* manifold = nullptr; // until preserved; none for a kept pair
+        std::uint32_t firstSample = 0;
+        std::uint16_t sampleCount = 0;
+        bool swapped = false; // a is the manifold's second body
         bool trigger = false;
-        std::uint32_t firstSample = 0, sampleCount = 0;
-        Vector3 relativeVelocity; // b's minus a's
-        Vector3 impulseOnA;
+        std::uint32_t serialA() const { return static_cast<std::uint32_t>(key >> 32); }
+        std::uint32_t serialB() const { return static_cast<std::uint32_t>(key); }
     };
     enum class Phase { Enter, Stay, Exit };
 
-    void Send(const Pair& p, Phase phase, bool current);
+    void Send(const Pair& p, Phase phase, std::uint32_t current);
     bool Alive(const Pair& p) const;
-    static bool Forgotten(const std::vector<std::uint32_t>& sorted, const Pair& p);
+    bool Forgotten(const Pair& p) const;
 
     std::vector<Pair> current_, previous_;
+    PairIndex currentIndex_, previousIndex_;
+    std::vector<std::uint8_t> matched_;
     std::vector<ContactSample> samples_;
-    std::vector<std::uint32_t> forgotten_, forgottenNow_;
+    std::vector<std::uint32_t> forgotten_;
+    std::uint64_t forgetCount_ = 0;
+    std::uint64_t deliverStamp_ = 0; // forgetCount_ when delivery began
+    bool delivering_ = false;
+    bool preserved_ = false;
 };
 
 template <class Check> void ContactTracker::Confirm(Check stillTouching) {
-    const std::size_t found = current_.size();
-    std::sort(forgotten_.begin(), forgotten_.end());
-    std::size_t i = 0;
     for (const Pair& before : previous_) {
-        while (i < found && current_[i].key < before.key) ++i;
-        if (before.trigger || (i < found && current_[i].key == before.key)) continue;
-        if (!Forgotten(forgotten_, before) && stillTouching(*before.a, *before.b)) {
-            Pair kept = before;
-            kept.firstSample = kept.sampleCount = 0;
-            current_.push_back(kept);
-        }
+        if (before.trigger || currentIndex_.Find(before.key) != PairIndex::NONE || Forgotten(before))
+            continue;
+        if (!stillTouching(*before.a, *before.b)) continue;
+        Pair kept = before;
+        kept.manifold = nullptr;
+        kept.firstSample = kept.sampleCount = 0;
+        currentIndex_.FindOrAdd(kept.key, static_cast<std::uint32_t>(current_.size()));
+        current_.push_back(kept);
     }
-    if (current_.size() == found) return;
-    std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
 } // namespace engine::physics::detail

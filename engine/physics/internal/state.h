@@ -28,6 +28,7 @@ struct Proxy {
     int layer = 0;
     const BodyState* body = nullptr;                  // pairs within one body are never made
     Collider* single = nullptr;                       // the collider, unless the object is a compound
+    std::uint32_t serial = 0;                         // the single collider's registration serial
     const std::vector<Collider*>* children = nullptr; // a compound's colliders by child index
 
     Collider* Resolve(int childIndex) const {

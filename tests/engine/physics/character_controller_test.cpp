@@ -21,13 +21,6 @@ struct CharacterTest : PhysicsTest {
         }
         return flags;
     }
-    // A slope rising along +x from x = 1, as a two-triangle mesh.
-    void Ramp(float degrees) {
-        const float top = 10 * std::tan(degrees * DEG2RAD);
-        Object("Ramp", {0, 0, 0})
-            ->AddComponent<MeshCollider>()
-            ->SetMesh({{1, 0, -5}, {1, 0, 5}, {11, top, 5}, {11, top, -5}}, {0, 1, 2, 0, 2, 3});
-    }
 };
 
 TEST_F(CharacterTest, FallsToTheGroundAndStandsASkinAboveIt) {

@@ -144,6 +144,58 @@ TEST_F(ContactsTest, ACollisionTellsTheOtherSideItsBodyTheImpactAndTheContacts) 
     EXPECT_LT(floorLog->collisions[0].relativeVelocity.y, -5.0f);
 }
 
+TEST_F(ContactsTest, ARestingBodyIsHeldUpByAnImpulseOfItsWeightEachStep) {
+    Floor();
+    SphereCollider* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
+    Body(ball)->mass = 3;
+    Recorder* log = Record(ball);
+    Steps(50);
+    EXPECT_NEAR(log->impulses.back().y, 3 * 9.81f * 0.02f, 0.01f);
+    EXPECT_TRUE(log->collisions.back().contactCount() == 0); // a copy read after its callback is empty
+}
+
+// Rebuilds the world's pairs from inside a callback, then reads its own contacts.
+class PairShaker : public Component {
+public:
+    GameObject* victim = nullptr;
+    std::vector<float> normalsAfter;
+
+protected:
+    void OnCollisionStay(const Collision& c) override {
+        if (victim && victim->activeSelf()) {
+            victim->SetActive(false);
+            auto& physics = world().System<PhysicsWorld>();
+            physics.IgnoreLayerCollision(30, 31);
+            physics.Raycast({0, 10, 0}, Vector3::Down()); // flushes: every pair is found anew
+        }
+        if (c.contactCount() > 0) normalsAfter.push_back(c.GetContact(0).normal.y);
+    }
+};
+
+TEST_F(ContactsTest, ContactsStayReadableWhenACallbackMakesBulletDropItsPairs) {
+    Floor();
+    std::vector<Recorder*> logs;
+    PairShaker* shaker = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        SphereCollider* ball = Sphere("Ball" + std::to_string(i), {i * 2.0f, 0.5f, 0}, 0.5f);
+        Body(ball);
+        if (i == 0) shaker = ball->gameObject().AddComponent<PairShaker>();
+        logs.push_back(Record(ball));
+    }
+    Steps(5);
+    shaker->victim = &logs[3]->gameObject();
+    shaker->normalsAfter.clear();
+    for (Recorder* log : logs) log->firstContacts.clear();
+    Steps(1);
+    // The shaker and the balls after it still see this step's floor contact.
+    ASSERT_EQ(shaker->normalsAfter.size(), 1u);
+    EXPECT_NEAR(shaker->normalsAfter[0], 1.0f, 1e-3f);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(logs[i]->firstContacts.size(), 1u) << i;
+        EXPECT_NEAR(logs[i]->firstContacts[0].normal.y, 1.0f, 1e-3f);
+    }
+}
+
 TEST_F(ContactsTest, ABodyLeavingTheFloorGetsOneExit) {
     Floor();
     SphereCollider* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);

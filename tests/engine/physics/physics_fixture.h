@@ -29,8 +29,9 @@ public:
         std::int64_t step;
     };
     std::vector<Event> events;
-    std::vector<Collision> collisions; // copies; their contact lists are only valid in the callback
+    std::vector<Collision> collisions; // copies; their contacts are only readable in the callback
     std::vector<ContactPoint> firstContacts;
+    std::vector<Vector3> impulses;
 
     int Count(const std::string& what) const {
         int n = 0;
@@ -57,6 +58,7 @@ private:
         events.push_back({std::string(what) + " " + c.gameObject->name(), Step()});
         collisions.push_back(c);
         if (c.contactCount() > 0) firstContacts.push_back(c.GetContact(0));
+        impulses.push_back(c.impulse());
     }
     void Log(const char* what, Collider& other) {
         events.push_back({std::string(what) + " " + other.gameObject().name(), Step()});

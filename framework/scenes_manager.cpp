@@ -28,7 +28,10 @@ std::shared_ptr<engine::AsyncOperation> ScenesManager::GetSceneAsync(std::string
 
 engine::Sequence ScenesManager::CallWhenDone(std::shared_ptr<engine::AsyncOperation> operation,
                                              LoadDone action) {
-    co_await engine::WaitUntil([operation] { return operation->isDone(); });
+    // Named, so the wait and its copy of the handle are destroyed once: this compiler can
+    // destroy a temporary of a co_await expression twice.
+    engine::WaitUntil loaded([operation] { return operation->isDone(); });
+    co_await loaded;
     action(operation);
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/audio_manager_builder.h"
 #include "engine/scene/game_object.h"
+#include "shell/settings.h"
 #include "tests/audio/audio_fixture.h"
 
 using namespace tenfold;
@@ -213,4 +214,28 @@ TEST_F(AudioManagerTest, CreateSoundBuildsOneEntryPerClipNamedAfterIt) {
     EXPECT_EQ(manager->sounds[1].number, 1);
     EXPECT_FLOAT_EQ(manager->sounds[1].volume, 1.0f);
     EXPECT_FLOAT_EQ(manager->sounds[1].pitch, 1.0f);
+}
+
+TEST_F(AudioManagerTest, TheSettingsTogglesReachTheSoundPlayerAndAreObeyedNextLaunch) {
+    Build();
+    auto* settings = w.world.CreateObject("Settings")->AddComponent<Settings>();
+    manager->PlayBackGround();
+    settings->SaveSound();
+    EXPECT_EQ(Prefs::SAVESOUND(), 1);
+    EXPECT_TRUE(manager->sourceBackGround->mute);
+    settings->SaveVibrate();
+    EXPECT_TRUE(SourceOf("Slap")->mute);
+    EXPECT_FALSE(manager->sourceClick->mute);
+
+    // A later run starts with both toggles applied.
+    w.world.Destroy(&manager->gameObject());
+    w.world.Frame();
+    ASSERT_FALSE(AudioManager::ins);
+    Build();
+    EXPECT_TRUE(manager->sourceBackGroundWin->mute);
+    EXPECT_TRUE(SourceOf("Slap")->mute);
+    w.audio.ClearPlayedLog();
+    manager->PlayOther("Slap");
+    manager->Click();
+    EXPECT_TRUE(w.audio.PlayedLog().empty());
 }

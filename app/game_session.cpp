@@ -72,7 +72,8 @@ GameSession::~GameSession() {
     End();
     // The world goes first: its components may still read the store while they close.
     world_.reset();
-    if (started_) Prefs::Bind(nullptr);
+    // Also after a start that failed half way: no binding may outlive the store.
+    if (store_ && Prefs::bound() == &*store_) Prefs::Bind(nullptr);
     Log::SetTimeSource(nullptr);
     Log::CloseFile();
 }

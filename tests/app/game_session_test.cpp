@@ -5,6 +5,7 @@
 
 #include "app/game_session.h"
 #include "shell/game_scenes.h"
+#include "shell/prefs.h"
 #include "tests/engine/store/temp_folder.h"
 
 using namespace tenfold;
@@ -150,4 +151,13 @@ TEST(GameSession, AFolderThatCannotHoldTheFilesIsAFailureAtRunTime) {
     std::string error;
     EXPECT_FALSE(GameSession::Open(std::move(s), error));
     EXPECT_NE(error.find("cannot"), std::string::npos);
+
+    // Fails after the store opened: the store's binding goes with it.
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "analytics.jsonl");
+    SessionSettings late;
+    late.dataDir = dir.path();
+    EXPECT_FALSE(GameSession::Open(std::move(late), error));
+    EXPECT_NE(error.find("analytics.jsonl"), std::string::npos);
+    EXPECT_EQ(Prefs::bound(), nullptr);
 }

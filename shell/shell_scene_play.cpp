@@ -30,6 +30,7 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     engine::GameObject* screen = layout::Screen(parent, "GamePlayUI");
     auto* play = screen->AddComponent<GamePlayUI>();
     play->textLevel = layout::Label(screen, "textLevel", "DAY 1", {500, 100}, {0, 860}, 64);
+    layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
     play->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
 
     // The minigames' panels lie under the shell's own controls.

@@ -79,6 +79,7 @@ BodyState::BodyState(Rigidbody& rb) : owner(&rb) {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &empty, btVector3(1, 1, 1));
     body = std::make_unique<btRigidBody>(info);
     proxy.body = this;
+    proxy.owner = &rb;
     proxy.shapeless = true;
 }
 
@@ -296,6 +297,7 @@ void Backend::PlaceStandaloneObject(Collider& c, BodyState* follows) {
     s.proxy.character = character;
     s.proxy.layer = s.layer;
     s.proxy.body = follows;
+    s.proxy.owner = follows ? follows->owner : nullptr;
     s.proxy.motion = character ? Motion::Kinematic : follows ? follows->motion() : Motion::Static;
     s.moved = false;
     AddStandaloneToWorld(s);
@@ -611,7 +613,7 @@ void Backend::SyncBody(BodyState& b, bool forQuery) {
         }
         if (forQuery) dynamics_->updateSingleAabb(&body);
     }
-    if (!b.applied.isKinematic) b.preStepVelocity = FromBt(body.getLinearVelocity());
+    if (!b.applied.isKinematic) b.proxy.velocity = FromBt(body.getLinearVelocity());
     if (b.compound) UpdateCompoundChildren(b);
 }
 

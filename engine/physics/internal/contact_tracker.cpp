@@ -36,7 +36,8 @@ namespace {
 // A body's velocity as the step began: what it was doing before contacts acted.
 Vector3 VelocityOf(const Proxy& p) {
     if (!p.body) return {};
-    if (p.motion == Motion::Dynamic) return p.body->preStepVelocity;
+    // A trigger following a body moves with it: the body's own proxy holds the velocity.
+    if (p.motion == Motion::Dynamic) return p.body->proxy.velocity;
     return FromBt(p.body->body->getLinearVelocity());
 }
 
@@ -127,8 +128,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         p.trigger = trigger;
         const Proxy& proxyA = swap ? *pb : *pa;
         const Proxy& proxyB = swap ? *pa : *pb;
-        p.bodyA = proxyA.body ? proxyA.body->owner : nullptr;
-        p.bodyB = proxyB.body ? proxyB.body->owner : nullptr;
+        p.bodyA = proxyA.owner;
+        p.bodyB = proxyB.owner;
         if (!trigger) {
             p.relativeVelocity = VelocityOf(proxyB) - VelocityOf(proxyA);
             p.manifold = m;

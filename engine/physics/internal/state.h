@@ -27,6 +27,8 @@ struct Proxy {
     bool shapeless = false; // a body without solid colliders: it moves but touches nothing
     int layer = 0;
     const BodyState* body = nullptr;                  // pairs within one body are never made
+    Rigidbody* owner = nullptr;                       // that body's component, for the contact scan
+    Vector3 velocity;                                 // a dynamic body's own, as the step began
     Collider* single = nullptr;                       // the collider, unless the object is a compound
     std::uint32_t serial = 0;                         // the single collider's registration serial
     const std::vector<Collider*>* children = nullptr; // a compound's colliders by child index
@@ -103,7 +105,6 @@ struct BodyState {
     bool appliedOnce = false;
     Vector3 position; // the transform's pose as last written or read
     Quaternion rotation;
-    Vector3 preStepVelocity;
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition;
     Quaternion moveRotation;

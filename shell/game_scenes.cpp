@@ -17,6 +17,12 @@
 #include "shell/levelloader.h"
 #include "shell/loading_icon.h"
 #include "shell/shell_scene.h"
+#ifdef TENFOLD_WITH_REWARDS
+#include "rewards/reward_scene.h"
+#endif
+#ifdef TENFOLD_WITH_BOOSTERS
+#include "boosters/booster_scene.h"
+#endif
 
 namespace tenfold {
 
@@ -131,7 +137,13 @@ void BuildLevelScene(engine::Scene& scene, Stages stage) {
     auto* manager = scene.CreateObject("Gamemanager")->AddComponent<Gamemanager>();
     manager->levels = stage;
     manager->nameMap = static_cast<NameMap>(static_cast<int>(stage)); // the first map is red light's
-    BuildShell(scene, stage, manager->nameMap);
+    ShellScene shell = BuildShell(scene, stage, manager->nameMap);
+#ifdef TENFOLD_WITH_REWARDS
+    InstallRewards(shell);
+#endif
+#ifdef TENFOLD_WITH_BOOSTERS
+    InstallBoosters(shell);
+#endif
 }
 
 } // namespace tenfold

@@ -47,7 +47,9 @@ std::unique_ptr<GameSession> RunSession(SessionSettings settings, const ShellRun
 
 TEST(ShellRun, AScriptedTapOnPlayStartsTheFirstLevelOfAFreshInstall) {
     TempFolder dir;
-    auto session = RunSession(Settings(dir, 20, "13.0 tap TapToStartButton\n"), {});
+    // A fresh install opens on the daily reward; the script closes it first.
+    auto session =
+        RunSession(Settings(dir, 20, "13.0 tap PopUpDaily/backButton\n13.5 tap TapToStartButton\n"), {});
     ASSERT_TRUE(session);
     const std::string analytics = ReadAll(dir.path() / "analytics.jsonl");
     std::vector<std::string> expected = {"INTERNET_CHECK_TRUE_INGAME", "START_LEVEL_001_GREEN_RED",
@@ -69,7 +71,7 @@ TEST(ShellRun, WritesTheUIDumpAtTheEnd) {
     TempFolder dir;
     ShellRunOptions shell;
     shell.uiDump = (dir.path() / "ui.jsonl").string();
-    auto session = RunSession(Settings(dir, 14), shell);
+    auto session = RunSession(Settings(dir, 14, "13.0 tap PopUpDaily/backButton\n"), shell);
     ASSERT_TRUE(session);
     const std::string dump = ReadAll(dir.path() / "ui.jsonl");
     EXPECT_NE(dump.find("{\"path\": \"Canvas/HomeUI/textLevel\", \"visible\": true, \"text\": \"DAY 1\"}"),
@@ -113,7 +115,7 @@ TEST(ShellRun, StopsOnceTheAskedNumberOfLevelsIsDecided) {
     EXPECT_EQ(summary.lost, 0);
     EXPECT_EQ(summary.buildIndex, 3);
     EXPECT_LT(summary.t, 60);
-    EXPECT_EQ(session->store().GetInt("Save_Money"), 200);
+    EXPECT_EQ(session->store().GetInt("Save_Money"), 250); // the daily reward's 50, then 100 a win
 }
 
 TEST(ShellRun, AHeadlessRunWithNeitherScriptNorChoicePlaysToWin) {

@@ -12,6 +12,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -138,16 +139,41 @@ struct WaitForFixedUpdate : detail::WaitAwaiterBase {
 };
 
 // Until the condition holds; tested once a frame, and at once when first awaited.
-struct WaitUntil : detail::WaitAwaiterBase {
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
-    std::function<bool()> condition;
-    bool await_ready() const { return !condition || condition(); }
-    void await_suspend(Sequence::Handle h) const { Register(h, WaitKind::Condition, 0, condition); }
-    void await_resume() const noexcept {}
-};
+//
+// g++ 12 destroys a temporary with a non-trivial destructor in a co_await expression
+// twice. A temporary WaitUntil therefore takes only conditions that own nothing (capture
+// `this` and plain values); one that holds a handle (Weak, shared_ptr) is awaited as a
+// named local: `engine::WaitUntil loaded([op] { return op->isDone(); }); co_await loaded;`
+template <class F> struct WaitUntil {
+    explicit WaitUntil(F c) : condition(std::move(c)) {}
+    F condition;
+    bool negate = false;
 
-struct WaitWhile : WaitUntil {
-    explicit WaitWhile(std::function<bool()> c) : WaitUntil([c = std::move(c)] { return !c(); }) {}
+    struct Awaiter : detail::WaitAwaiterBase {
+        WaitUntil* self;
+        bool await_ready() const { return self->Holds(); }
+        void await_suspend(Sequence::Handle h) const {
+            Register(h, WaitKind::Condition, 0, [c = self->condition, n = self->negate]() mutable {
+                return static_cast<bool>(c()) != n;
+            });
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() & { return Awaiter{{}, this}; }
+    Awaiter operator co_await() && {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "a temporary WaitUntil/WaitWhile must not own anything (g++ 12 destroys it twice): "
+                      "capture only `this` and plain values, or await a named local");
+        return Awaiter{{}, this};
+    }
+    bool Holds() { return static_cast<bool>(condition()) != negate; }
 };
+template <class F> WaitUntil(F) -> WaitUntil<F>;
+
+// Until the condition no longer holds.
+template <class F> struct WaitWhile : WaitUntil<F> {
+    explicit WaitWhile(F c) : WaitUntil<F>(std::move(c)) { this->negate = true; }
+};
+template <class F> WaitWhile(F) -> WaitWhile<F>;
 
 } // namespace engine

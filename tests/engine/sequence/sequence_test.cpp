@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,4 +151,33 @@ TEST(DelayedCalls, OnceRepeatingCancelAndFifoAtEqualTimes) {
     world.Destroy(go);
     world.Step(2.0);
     EXPECT_EQ(order.size(), 4u);
+}
+
+namespace {
+class Holder : public Component {
+public:
+    int steps = 0;
+    // A condition that owns a handle is awaited as a named local: g++ 12 would destroy a
+    // temporary holding it twice.
+    Sequence UntilShared(std::shared_ptr<int> value) {
+        WaitUntil ready([value] { return *value > 0; });
+        co_await ready;
+        ++steps;
+        co_await WaitWhile([this] { return steps < 1; });
+        ++steps;
+    }
+};
+} // namespace
+
+TEST(Sequences, ConditionsOwningAHandleAreAwaitedAsNamedLocalsAndReleasedAfterwards) {
+    TestWorld world;
+    auto* h = world.CreateObject("holder")->AddComponent<Holder>();
+    auto value = std::make_shared<int>(0);
+    h->StartSequence(h->UntilShared(value));
+    world.Frames(2);
+    EXPECT_EQ(h->steps, 0);
+    *value = 1;
+    world.Frames(2);
+    EXPECT_EQ(h->steps, 2);
+    EXPECT_EQ(value.use_count(), 1);
 }

@@ -65,9 +65,8 @@ void DrawFrames(benchmark::State& state, World& world) {
         screen.renderer->EndFrame();
         screen.window->Swap();
     }
-    const double seconds = state.iterations() > 0 ? 1.0 : 0.0;
-    (void)seconds;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["target_fps"] = TARGET_FPS;
     state.counters["draw_calls"] = stats.scene.drawCalls + stats.flat.drawCalls;
     state.counters["instances"] = stats.scene.instances;
@@ -76,18 +75,23 @@ void DrawFrames(benchmark::State& state, World& world) {
 // A fresh player's run, stepped headless until `ready` holds.
 std::unique_ptr<tenfold::GameSession> Session(const std::function<bool(World&)>& ready, double limitSeconds) {
     tenfold::SessionSettings settings;
-    settings.dataDir = std::filesystem::temp_directory_path() / ("tenfold_bench_render_" + std::to_string(::getpid()));
+    settings.dataDir =
+        std::filesystem::temp_directory_path() / ("tenfold_bench_render_" + std::to_string(::getpid()));
     std::filesystem::remove_all(settings.dataDir);
+    std::filesystem::create_directories(settings.dataDir);
     settings.seed = 1;
     std::string error;
     auto session = tenfold::GameSession::Open(std::move(settings), error);
     if (!session) return nullptr;
     World& world = session->world();
-    while (!ready(world) && world.clock.unscaledTime() < limitSeconds) session->Frame(world.clock.FrameSeconds());
+    while (!ready(world) && world.clock.unscaledTime() < limitSeconds)
+        session->Frame(world.clock.FrameSeconds());
     return ready(world) ? std::move(session) : nullptr;
 }
 
-bool HomeShown(World& world) { return ui::IsVisible(world, "HomeUI/TapToStartButton"); }
+bool HomeShown(World& world) {
+    return ui::IsVisible(world, "HomeUI/TapToStartButton");
+}
 
 void BM_DrawHomeScreen(benchmark::State& state) {
     auto session = Session(HomeShown, 60);
@@ -125,8 +129,9 @@ void BM_DrawThreeHundredLitCubes(benchmark::State& state) {
         cube->transform().SetPosition({static_cast<float>(i % 20) * 1.6f - 15, 0.5f + (i / 100) * 1.2f,
                                        static_cast<float>((i / 20) % 5) * 1.6f - 4});
         cube->transform().SetEulerAngles({0, static_cast<float>(i * 17 % 90), 0});
-        cube->GetComponent<visual::MeshRenderer>()->material().SetColor(
-            Color::Hex(i % 3 == 0 ? 0xFF5A5F : i % 3 == 1 ? 0x3DA5F4 : 0xFFC93C));
+        cube->GetComponent<visual::MeshRenderer>()->material().SetColor(Color::Hex(i % 3 == 0   ? 0xFF5A5F
+                                                                                   : i % 3 == 1 ? 0x3DA5F4
+                                                                                                : 0xFFC93C));
     }
     world.Step(1.0 / 60);
     DrawFrames(state, world);

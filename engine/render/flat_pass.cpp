@@ -13,10 +13,16 @@ namespace engine::render {
 
 std::unique_ptr<FlatPass> FlatPass::Create(const Gl& gl, std::string* error) {
     std::unique_ptr<FlatPass> pass(new FlatPass(gl));
-    pass->program_ = BuildProgram(gl, shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, error);
-    if (!pass->program_) return nullptr;
-    pass->projection_ = gl.GetUniformLocation(pass->program_.id(), "uProjection");
-    pass->texture_ = gl.GetUniformLocation(pass->program_.id(), "uTexture");
+    const std::string_view fragments[PROGRAM_COUNT] = {
+        shaders::FLAT_SOLID_FRAGMENT, shaders::FLAT_ROUNDED_FRAGMENT, shaders::FLAT_TEXT_FRAGMENT,
+        shaders::FLAT_PICTURE_FRAGMENT};
+    for (int i = 0; i < PROGRAM_COUNT; ++i) {
+        Shader& shader = pass->shaders_[i];
+        shader.program = BuildProgram(gl, shaders::FLAT_VERTEX, fragments[i], error);
+        if (!shader.program) return nullptr;
+        shader.projection = gl.GetUniformLocation(shader.program.id(), "uProjection");
+        shader.texture = gl.GetUniformLocation(shader.program.id(), "uTexture");
+    }
     pass->buffer_ = MakeBuffer(gl);
     pass->vao_ = MakeVertexArray(gl);
     gl.BindVertexArray(pass->vao_.id());
@@ -59,8 +65,19 @@ void FlatPass::AddQuad(const FlatFrame& f, const Color& color, const float param
     }
 }
 
+void FlatPass::Use(Program program, GLuint texture, PassStats& stats) {
+    if (program == program_ && texture == boundTexture_) return;
+    Flush(stats);
+    program_ = program;
+    boundTexture_ = texture;
+}
+
 void FlatPass::Flush(PassStats& stats) {
     if (vertices_.empty()) return;
+    const Shader& shader = shaders_[program_];
+    gl_.UseProgram(shader.program.id());
+    gl_.UniformMatrix4fv(shader.projection, 1, GL_FALSE, projection_);
+    gl_.Uniform1i(shader.texture, 0);
     gl_.BindTexture(GL_TEXTURE_2D, boundTexture_);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                    vertices_.data(), GL_STREAM_DRAW);
@@ -73,10 +90,8 @@ void FlatPass::Flush(PassStats& stats) {
 PassStats FlatPass::Draw(const FlatDrawList& list, TextCache& texts, const int viewport[4]) {
     PassStats stats;
     if (list.commands.empty() || viewport[2] <= 0 || viewport[3] <= 0) return stats;
-    gl_.UseProgram(program_.id());
     glm::mat4 projection = glm::ortho(0.0f, list.canvasWidth, 0.0f, list.canvasHeight, -1.0f, 1.0f);
-    gl_.UniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
-    gl_.Uniform1i(texture_, 0);
+    std::copy(glm::value_ptr(projection), glm::value_ptr(projection) + 16, projection_);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
@@ -85,6 +100,7 @@ PassStats FlatPass::Draw(const FlatDrawList& list, TextCache& texts, const int v
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl_.BindVertexArray(vao_.id());
     gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_.id());
+    program_ = SOLID;
     boundTexture_ = white_.id();
 
     const float unitX = viewport[2] / list.canvasWidth, unitY = viewport[3] / list.canvasHeight;
@@ -112,10 +128,10 @@ PassStats FlatPass::Draw(const FlatDrawList& list, TextCache& texts, const int v
     for (const FlatCommand& command : list.commands) {
         if (const auto* q = std::get_if<FlatQuad>(&command)) {
             if (q->color.a <= 0.0f) continue;
-            if (boundTexture_ != white_.id()) {
-                Flush(stats);
-                boundTexture_ = white_.id();
-            }
+            const bool plain = q->shape == FlatShape::RoundRect &&
+                               (q->fill == FillMethod::None || q->fill == FillMethod::Horizontal ||
+                                q->fill == FillMethod::Vertical);
+            Use(!plain ? PICTURE : q->radius < 0.5f ? SOLID : ROUNDED, white_.id(), stats);
             float params[4] = {q->radius, static_cast<float>(q->shape), static_cast<float>(q->fill), 0};
             float fill[4] = {mathf::Clamp01(q->fillAmount), static_cast<float>(q->fillOrigin),
                              q->clockwise ? 1.0f : 0.0f, 0};
@@ -125,10 +141,7 @@ PassStats FlatPass::Draw(const FlatDrawList& list, TextCache& texts, const int v
             CachedText& cached = texts.Get(t->text, t->style);
             GLuint tex = TextTexture(gl_, cached);
             if (!tex) continue;
-            if (tex != boundTexture_) {
-                Flush(stats);
-                boundTexture_ = tex;
-            }
+            Use(TEXT, tex, stats);
             float w = cached.width * t->unitsPerPixel, h = cached.height * t->unitsPerPixel;
             FlatFrame frame{
                 t->topLeft + t->axisX * (w / 2) - t->axisY * (h / 2), t->axisX, t->axisY, {w / 2, h / 2}};

@@ -30,18 +30,27 @@ private:
         float fill[4];   // amount, origin, clockwise
         float uv[2];
     };
+    // The cheapest program that draws a command.
+    enum Program { SOLID, ROUNDED, TEXT, PICTURE, PROGRAM_COUNT };
     void AddQuad(const FlatFrame& frame, const Color& color, const float params[4], const float fill[4],
                  const float uv[4]);
+    // Flushes first when the program or the texture changes.
+    void Use(Program program, GLuint texture, PassStats& stats);
     void Flush(PassStats& stats);
 
     const Gl& gl_;
-    GlProgram program_;
+    struct Shader {
+        GlProgram program;
+        GLint projection = -1, texture = -1;
+    };
+    Shader shaders_[PROGRAM_COUNT];
     GlBuffer buffer_;
     GlVertexArray vao_;
     GlTexture white_;
+    Program program_ = SOLID;
     GLuint boundTexture_ = 0;
     std::vector<Vertex> vertices_;
-    GLint projection_ = -1, texture_ = -1;
+    float projection_[16] = {};
 };
 
 } // namespace engine::render

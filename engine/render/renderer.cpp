@@ -47,7 +47,7 @@ Renderer::~Renderer() {
     texts_.reset();
 }
 
-void Renderer::BeginFrame(int windowWidth, int windowHeight, const Letterbox& content, Color background) {
+void Renderer::BeginFrame(int windowWidth, int windowHeight, const Letterbox& content) {
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
     content_ = content;
@@ -59,14 +59,10 @@ void Renderer::BeginFrame(int windowWidth, int windowHeight, const Letterbox& co
     gl_.ClearColor(BARS.r, BARS.g, BARS.b, 1);
     gl_.ClearDepthf(1.0f);
     gl_.ClearStencil(0);
-    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    int y = content.GlViewportY(windowHeight);
-    gl_.Enable(GL_SCISSOR_TEST);
-    gl_.Scissor(content.x, y, content.width, content.height);
-    gl_.ClearColor(background.r, background.g, background.b, 1);
-    gl_.Clear(GL_COLOR_BUFFER_BIT);
-    gl_.Disable(GL_SCISSOR_TEST);
-    gl_.Viewport(content.x, y, content.width, content.height);
+    // The content's colour comes from the scene's sky; only the bars need clearing to colour.
+    const bool bars = content.width < windowWidth || content.height < windowHeight;
+    gl_.Clear((bars ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gl_.Viewport(content.x, content.GlViewportY(windowHeight), content.width, content.height);
 }
 
 PassStats Renderer::DrawScene(const SceneFrame& frame) {

@@ -26,8 +26,9 @@ public:
     static std::unique_ptr<Renderer> Create(Gl::ProcLoader load, std::string* error);
     ~Renderer();
 
-    // Clears the window: bars dark, the content in `background`.
-    void BeginFrame(int windowWidth, int windowHeight, const Letterbox& content, Color background);
+    // Clears the window for a frame: the bars dark, depth and stencil. The scene pass
+    // paints the content's sky.
+    void BeginFrame(int windowWidth, int windowHeight, const Letterbox& content);
     PassStats DrawScene(const SceneFrame& frame);
     PassStats DrawFlat(const FlatDrawList& list);
     // The back buffer as it stands, rows from the top. Call before the swap.

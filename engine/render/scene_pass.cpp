@@ -63,6 +63,10 @@ std::unique_ptr<ScenePass> ScenePass::Create(const Gl& gl, std::string* error) {
     if (!pass->mesh_) return nullptr;
     pass->sprite_ = BuildProgram(gl, shaders::SPRITE_VERTEX, shaders::SPRITE_FRAGMENT, error);
     if (!pass->sprite_) return nullptr;
+    pass->sky_ = BuildProgram(gl, shaders::SKY_VERTEX, shaders::SKY_FRAGMENT, error);
+    if (!pass->sky_) return nullptr;
+    pass->skyColor_ = gl.GetUniformLocation(pass->sky_.id(), "uColor");
+    pass->skyVao_ = MakeVertexArray(gl);
     GLuint m = pass->mesh_.id(), s = pass->sprite_.id();
     auto& u = pass->u_;
     u.viewProjection = gl.GetUniformLocation(m, "uViewProjection");
@@ -103,12 +107,32 @@ std::unique_ptr<ScenePass> ScenePass::Create(const Gl& gl, std::string* error) {
 PassStats ScenePass::Draw(const SceneFrame& frame, GpuMeshes& meshes, TextCache& texts, int width,
                           int height) {
     PassStats stats;
-    if (!frame.hasCamera || width <= 0 || height <= 0) return stats;
+    if (width <= 0 || height <= 0) return stats;
+    if (!frame.hasCamera) {
+        DrawSky(frame.background, stats);
+        return stats;
+    }
     glm::mat4 viewProjection =
         ProjectionMatrix(frame.camera, static_cast<float>(width) / height) * ViewMatrix(frame.camera);
     DrawMeshes(frame, meshes, viewProjection, stats);
     DrawSprites(frame, texts, viewProjection, stats);
     return stats;
+}
+
+void ScenePass::DrawSky(Color color, PassStats& stats) {
+    gl_.UseProgram(sky_.id());
+    gl_.Uniform3f(skyColor_, color.r, color.g, color.b);
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_FALSE);
+    gl_.Disable(GL_BLEND);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.Disable(GL_STENCIL_TEST);
+    gl_.BindVertexArray(skyVao_.id());
+    gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl_.BindVertexArray(0);
+    gl_.DepthMask(GL_TRUE);
+    ++stats.drawCalls;
 }
 
 void ScenePass::DrawGroup(const GpuMesh& mesh, std::size_t first, std::size_t count, PassStats& stats) {
@@ -137,7 +161,10 @@ void ScenePass::DrawGroup(const GpuMesh& mesh, std::size_t first, std::size_t co
 void ScenePass::DrawMeshes(const SceneFrame& frame, GpuMeshes& meshes, const glm::mat4& viewProjection,
                            PassStats& stats) {
     const auto& list = frame.meshes;
-    if (list.empty()) return;
+    if (list.empty()) {
+        DrawSky(frame.background, stats);
+        return;
+    }
     // Opaque instances grouped by mesh, receivers of shadows apart; then transparent ones
     // one at a time from far to near.
     std::vector<std::size_t> opaque, clear;
@@ -248,6 +275,9 @@ void ScenePass::DrawMeshes(const SceneFrame& frame, GpuMeshes& meshes, const glm
         at = end;
     }
     gl_.Disable(GL_STENCIL_TEST);
+    DrawSky(frame.background, stats);
+    gl_.UseProgram(mesh_.id());
+    gl_.Enable(GL_CULL_FACE);
 
     gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -21,7 +21,8 @@ class ScenePass {
 public:
     static std::unique_ptr<ScenePass> Create(const Gl& gl, std::string* error);
 
-    // Into the current viewport of `width` x `height` pixels; the caller has cleared it.
+    // Into the current viewport of `width` x `height` pixels, over the sky; the caller has
+    // cleared depth and stencil.
     PassStats Draw(const SceneFrame& frame, GpuMeshes& meshes, TextCache& texts, int width, int height);
 
 private:
@@ -35,9 +36,12 @@ private:
     void DrawGroup(const GpuMesh& mesh, std::size_t first, std::size_t count, PassStats& stats);
     void DrawSprites(const SceneFrame& frame, TextCache& texts, const glm::mat4& viewProjection,
                      PassStats& stats);
+    void DrawSky(Color color, PassStats& stats);
 
     const Gl& gl_;
-    GlProgram mesh_, sprite_;
+    GlProgram mesh_, sprite_, sky_;
+    GlVertexArray skyVao_;
+    GLint skyColor_ = -1;
     GlBuffer instanceBuffer_, spriteBuffer_;
     GlVertexArray spriteVao_;
     GlTexture white_;

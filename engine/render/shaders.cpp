@@ -2,7 +2,10 @@
 
 namespace engine::render::shaders {
 
+// Lighting runs per vertex: soft shading barely changes across a face, and the software
+// renderer pays per pixel. The plane primitive is a grid so point lights still vary on it.
 const std::string_view MESH_VERTEX = R"(#version 300 es
+const int MAX_LIGHTS = 8;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -12,64 +15,74 @@ layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uFlatten;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = uFlatten * (model * vec4(aPosition, 1.0));
-    vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const std::string_view MESH_FRAGMENT = R"(#version 300 es
-precision highp float;
-precision highp int;
-const int MAX_LIGHTS = 8;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
 uniform int uLightCount;
 uniform vec4 uLightVector[MAX_LIGHTS]; // w 0: direction towards the light; w 1: position
 uniform vec4 uLightColor[MAX_LIGHTS];  // rgb times intensity; a: range of a point light
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
-uniform vec4 uFog;      // rgb, density
-uniform vec4 uShadowColor; // a > 0: draw flat in this colour
-out vec4 outColor;
+uniform vec4 uFog; // rgb, density
+out vec4 vColor;
 void main() {
-    if (uShadowColor.a > 0.0) {
-        outColor = uShadowColor;
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * (uFlatten * world);
+    vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
     vec3 light = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     for (int i = 0; i < MAX_LIGHTS; ++i) {
         if (i >= uLightCount) break;
         vec3 l = uLightVector[i].xyz;
         float attenuation = 1.0;
         if (uLightVector[i].w > 0.5) {
-            vec3 towards = l - vWorld;
+            vec3 towards = l - world.xyz;
             float d = length(towards);
             l = towards / max(d, 1e-4);
-            float range = max(uLightColor[i].a, 1e-3);
-            attenuation = clamp(1.0 - d / range, 0.0, 1.0);
+            attenuation = clamp(1.0 - d / max(uLightColor[i].a, 1e-3), 0.0, 1.0);
             attenuation *= attenuation;
         }
         // Half-Lambert keeps the dark side readable: toys, not rocks.
         float wrap = dot(n, l) * 0.5 + 0.5;
         light += uLightColor[i].rgb * (wrap * wrap) * attenuation;
     }
-    vec3 view = normalize(uCameraPosition - vWorld);
-    float rim = pow(1.0 - clamp(dot(n, view), 0.0, 1.0), 3.0) * 0.25;
-    vec3 color = vColor.rgb * light + vec3(rim);
-    float fog = 1.0 - exp(-uFog.a * length(uCameraPosition - vWorld));
-    outColor = vec4(mix(color, uFog.rgb, clamp(fog, 0.0, 1.0)), vColor.a);
+    vec3 toEye = uCameraPosition - world.xyz;
+    float distance = length(toEye);
+    float rim = pow(1.0 - clamp(dot(n, toEye / max(distance, 1e-4)), 0.0, 1.0), 3.0) * 0.25;
+    vec3 color = aColor.rgb * light + vec3(rim);
+    float fog = clamp(1.0 - exp(-uFog.a * distance), 0.0, 1.0);
+    vColor = vec4(mix(color, uFog.rgb, fog), aColor.a);
+}
+)";
+
+const std::string_view MESH_FRAGMENT = R"(#version 300 es
+precision highp float;
+precision highp int;
+in vec4 vColor;
+uniform vec4 uShadowColor; // a > 0: draw flat in this colour
+out vec4 outColor;
+void main() {
+    outColor = uShadowColor.a > 0.0 ? uShadowColor : vColor;
+}
+)";
+
+// The sky behind the scene: one triangle over the whole view at the far plane, so it
+// costs only the pixels no mesh covered. Lighter towards the top.
+const std::string_view SKY_VERTEX = R"(#version 300 es
+out float vHeight;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vHeight = corner.y * 0.5 + 0.5;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const std::string_view SKY_FRAGMENT = R"(#version 300 es
+precision highp float;
+precision highp int;
+in float vHeight;
+uniform vec3 uColor;
+out vec4 outColor;
+void main() {
+    outColor = vec4(uColor * mix(0.88, 1.08, clamp(vHeight, 0.0, 1.0)), 1.0);
 }
 )";
 
@@ -146,8 +159,63 @@ void main() {
 }
 )";
 
+// The flat programs share inputs; each pays only for what it draws, since the software
+// renderer's cost is per pixel. Linear fills (bars) are a compare on the local position.
+#define TENFOLD_FLAT_INPUTS                                                                                  \
+    "#version 300 es\n"                                                                                      \
+    "precision highp float;\n"                                                                               \
+    "precision highp int;\n"                                                                                 \
+    "in vec2 vLocal;\n"                                                                                      \
+    "in vec2 vHalfSize;\n"                                                                                   \
+    "in vec4 vColor;\n"                                                                                      \
+    "in vec2 vUv;\n"                                                                                         \
+    "in vec4 vFill;\n"                                                                                       \
+    "flat in int vShape;\n"                                                                                  \
+    "flat in float vRadius;\n"                                                                               \
+    "flat in int vFillMethod;\n"                                                                             \
+    "uniform sampler2D uTexture;\n"                                                                          \
+    "out vec4 outColor;\n"
+
+#define TENFOLD_FLAT_LINEAR_FILL                                                                             \
+    "bool LinearFill(vec2 uv) {\n"                                                                           \
+    "    float amount = vFill.x;\n"                                                                          \
+    "    bool fromStart = vFill.y < 0.5;\n"                                                                  \
+    "    if (vFillMethod == 1) return fromStart ? uv.x <= amount : uv.x >= 1.0 - amount;\n"                  \
+    "    if (vFillMethod == 2) return fromStart ? uv.y <= amount : uv.y >= 1.0 - amount;\n"                  \
+    "    return true;\n"                                                                                     \
+    "}\n"
+
+const std::string_view FLAT_SOLID_FRAGMENT = TENFOLD_FLAT_INPUTS TENFOLD_FLAT_LINEAR_FILL R"(
+void main() {
+    vec2 uv = (vLocal + vHalfSize) / max(2.0 * vHalfSize, vec2(1e-4));
+    if (!LinearFill(uv)) discard;
+    outColor = vec4(vColor.rgb * mix(0.9, 1.06, uv.y), vColor.a);
+}
+)";
+
+const std::string_view FLAT_ROUNDED_FRAGMENT = TENFOLD_FLAT_INPUTS TENFOLD_FLAT_LINEAR_FILL R"(
+void main() {
+    vec2 uv = (vLocal + vHalfSize) / max(2.0 * vHalfSize, vec2(1e-4));
+    if (!LinearFill(uv)) discard;
+    float r = min(vRadius, min(vHalfSize.x, vHalfSize.y));
+    vec2 q = abs(vLocal) - vHalfSize + vec2(r);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    float alpha = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
+    if (alpha <= 0.003) discard;
+    outColor = vec4(vColor.rgb * mix(0.9, 1.06, uv.y), vColor.a * alpha);
+}
+)";
+
+const std::string_view FLAT_TEXT_FRAGMENT = TENFOLD_FLAT_INPUTS R"(
+void main() {
+    float alpha = texture(uTexture, vUv).r;
+    if (alpha <= 0.003) discard;
+    outColor = vec4(vColor.rgb, vColor.a * alpha);
+}
+)";
+
 // Pictures are signed distances in local units, so every edge is smooth at any scale.
-const std::string_view FLAT_FRAGMENT = R"(#version 300 es
+const std::string_view FLAT_PICTURE_FRAGMENT = R"(#version 300 es
 precision highp float;
 precision highp int;
 const float PI = 3.14159265;

@@ -10,12 +10,20 @@ namespace engine::render::shaders {
 extern const std::string_view MESH_VERTEX;
 extern const std::string_view MESH_FRAGMENT;
 
+// The sky gradient, drawn after opaque meshes where nothing covers it.
+extern const std::string_view SKY_VERTEX;
+extern const std::string_view SKY_FRAGMENT;
+
 // Camera-facing sprites (particles, billboards, world sprites) and world text.
 extern const std::string_view SPRITE_VERTEX;
 extern const std::string_view SPRITE_FRAGMENT;
 
-// Everything flat: rounded rectangles, filled images, procedural pictures, text.
+// Everything flat, one vertex stage for all: plain rectangles (solid or rounded, with bar
+// fills), text, and pictures (procedural shapes and radial fills).
 extern const std::string_view FLAT_VERTEX;
-extern const std::string_view FLAT_FRAGMENT;
+extern const std::string_view FLAT_SOLID_FRAGMENT;
+extern const std::string_view FLAT_ROUNDED_FRAGMENT;
+extern const std::string_view FLAT_TEXT_FRAGMENT;
+extern const std::string_view FLAT_PICTURE_FRAGMENT;
 
 } // namespace engine::render::shaders

@@ -12,15 +12,7 @@ FrameStats WorldDrawer::Draw(World& world, int drawableWidth, int drawableHeight
     content_ = Letterbox::Fit(drawableWidth, drawableHeight, screenSize.x, screenSize.y);
     frame_ = SceneFrame{};
     scene_.Collect(world, frame_);
-    renderer_.BeginFrame(drawableWidth, drawableHeight, content_, frame_.background);
-    // The sky: the background colour shaded from the horizon up, under the scene.
-    FlatQuad sky;
-    sky.frame.center = {0.5f, 0.5f};
-    sky.frame.halfSize = {0.5f, 0.5f};
-    sky.color = frame_.background;
-    flat_.commands.assign(1, sky);
-    flat_.canvasWidth = flat_.canvasHeight = 1;
-    renderer_.DrawFlat(flat_);
+    renderer_.BeginFrame(drawableWidth, drawableHeight, content_);
     stats.scene = renderer_.DrawScene(frame_);
 
     flat_.commands.clear();

@@ -69,7 +69,8 @@ TEST_F(WindowTest, ItHasAnEs3ContextThatDrawsALitBoxOverTheBackground) {
     frame.meshes.push_back({renderer->meshes().Primitive(render::Primitive::Box),
                             render::ModelMatrix({}, Quaternion::Euler(20, 30, 0), {1, 1, 1}),
                             Color::Hex(0xFF2020)});
-    renderer->BeginFrame(w, h, box, Color::Hex(0x2040FF));
+    frame.background = Color::Hex(0x2040FF);
+    renderer->BeginFrame(w, h, box);
     auto stats = renderer->DrawScene(frame);
     render::Image shot = renderer->ReadPixels();
     renderer->EndFrame();

@@ -1,7 +1,5 @@
 #include "shell/gamemanager.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/sequence/sequence.h"

@@ -574,7 +574,9 @@ void Backend::SyncStandalone(ColliderState& s, bool forQuery) {
     if (p == s.position && q == s.rotation) return;
     s.position = p;
     s.rotation = q;
-    s.object->setWorldTransform(ObjectPose(s.desc, p, q));
+    const btTransform pose = ObjectPose(s.desc, p, q);
+    if (!s.proxy.trigger) WakeAround(*s.object, pose);
+    s.object->setWorldTransform(pose);
     if (s.proxy.motion == Motion::Static && !s.moved) {
         // Moved by game code: from now on Bullet keeps it awake and lets it wake what it touches.
         s.moved = true;
@@ -605,16 +607,47 @@ void Backend::SyncBody(BodyState& b, bool forQuery) {
         b.position = p;
         b.rotation = q;
         const btTransform pose = ToBt(p, q);
+        if (!b.proxy.shapeless) WakeAround(body, pose);
         body.setWorldTransform(pose);
         if (!b.applied.isKinematic) {
             // A dynamic body whose transform game code set is teleported there.
             body.setInterpolationWorldTransform(pose);
             body.activate(true);
+        } else {
+            b.stillSteps = 0;
+            if (body.getActivationState() == ISLAND_SLEEPING) body.forceActivationState(DISABLE_DEACTIVATION);
         }
         if (forQuery) dynamics_->updateSingleAabb(&body);
+    } else if (b.applied.isKinematic && !forQuery && ++b.stillSteps >= 2 &&
+               body.getActivationState() != ISLAND_SLEEPING) {
+        // Still for a step, so Bullet has seen its velocity drop to zero: let what rests on it
+        // fall asleep. (Bullet keeps waking whatever touches an awake kinematic body.)
+        body.forceActivationState(ISLAND_SLEEPING);
     }
     if (!b.applied.isKinematic) b.proxy.velocity = FromBt(body.getLinearVelocity());
     if (b.compound) UpdateCompoundChildren(b);
+}
+
+void Backend::WakeAround(const btCollisionObject& moved, const btTransform& to) {
+    struct Waker final : btBroadphaseAabbCallback {
+        const btCollisionObject* self = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (object != self && object->getActivationState() == ISLAND_SLEEPING)
+                if (auto* body = btRigidBody::upcast(object); body && !body->isStaticOrKinematicObject())
+                    body->activate(true);
+            return true;
+        }
+    } waker;
+    waker.self = &moved;
+    btVector3 lo, hi;
+    moved.getCollisionShape()->getAabb(to, lo, hi);
+    if (const btBroadphaseProxy* handle = moved.getBroadphaseHandle()) {
+        lo.setMin(handle->m_aabbMin);
+        hi.setMax(handle->m_aabbMax);
+    }
+    const btVector3 margin(0.05f, 0.05f, 0.05f);
+    dynamics_->getBroadphase()->aabbTest(lo - margin, hi + margin, waker);
 }
 
 void Backend::Step() {

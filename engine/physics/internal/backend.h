@@ -106,6 +106,8 @@ private:
     void MarkBodyDirty(BodyState& b);
     bool RefreshShape(Collider& c, Vector3 lossyScale);
     void SyncStandalone(ColliderState& s, bool forQuery);
+    // Wakes sleeping bodies near where `moved` was and is going: Bullet wakes only what touches.
+    void WakeAround(const btCollisionObject& moved, const btTransform& to);
     void SyncBody(BodyState& b, bool forQuery);
     void UpdateCompoundChildren(BodyState& b);
     void WriteBack();

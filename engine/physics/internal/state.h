@@ -105,6 +105,7 @@ struct BodyState {
     bool appliedOnce = false;
     Vector3 position; // the transform's pose as last written or read
     Quaternion rotation;
+    int stillSteps = 0; // a kinematic body's steps without a move
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition;
     Quaternion moveRotation;

@@ -91,6 +91,23 @@ TEST_F(ContactsTest, AKinematicChildMovedThroughItsParentEntersAndLeavesATrigger
                                                                edgeLog->Count("TriggerExit Team")));
 }
 
+TEST_F(ContactsTest, ABodyWhoseOnlyColliderIsATriggerFliesThroughWhatItReports) {
+    // A thrown bomb: dynamic, no gravity, a trigger sphere, driven by its velocity.
+    SphereCollider* bomb = Sphere("Bomb", {-3, 0, 0}, 0.25f);
+    bomb->isTrigger = true;
+    Rigidbody* body = Body(bomb);
+    body->useGravity = false;
+    body->SetVelocity({6, 0, 0});
+    Recorder* bombLog = Record(bomb);
+    Recorder* wallLog = Record(Box("Wall", {0, 0, 0}, {1, 2, 2}));
+    Steps(50);
+    EXPECT_GT(bomb->transform().position().x, 2.5f);
+    EXPECT_EQ(bombLog->Count("TriggerEnter Wall"), 1);
+    EXPECT_EQ(bombLog->Count("TriggerExit Wall"), 1);
+    EXPECT_EQ(wallLog->Count("TriggerEnter Bomb"), 1);
+    EXPECT_EQ(bombLog->Count("Enter Wall"), 0);
+}
+
 // Takes a pickup by switching it off, as a fighter takes a weapon from the ground.
 class Taker : public Component {
 public:

@@ -87,6 +87,52 @@ TEST_F(RigidbodyTest, ForceModesChangeTheVelocityByTheirOwnRules) {
     }
 }
 
+TEST_F(RigidbodyTest, AForceOffTheCentreAlsoSpinsTheBody) {
+    SphereCollider* ball = Sphere("Ball", {0, 0, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    body->useGravity = false;
+    body->AddForceAtPosition({1, 0, 0}, {0, 0.5f, 0}, ForceMode::Impulse);
+    Steps(1);
+    EXPECT_NEAR(body->velocity().x, 1.0f, 1e-4f);
+    EXPECT_LT(body->angularVelocity().z, -0.1f); // pushed at the top towards +x: it rolls about -z
+    EXPECT_NEAR(body->angularVelocity().x, 0.0f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, ASleepingBodyHangsUntilWoken) {
+    SphereCollider* ball = Sphere("Ball", {0, 5, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    Steps(1);
+    body->Sleep();
+    Steps(10);
+    EXPECT_TRUE(body->IsSleeping());
+    const float held = ball->transform().position().y;
+    body->WakeUp();
+    Steps(10);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_LT(ball->transform().position().y, held - 0.1f);
+}
+
+TEST_F(RigidbodyTest, MovingWhatASleepingBodyRestsOnWakesIt) {
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic platform" : "plain collider");
+        TestWorld w;
+        GameObject* platform = w.CreateObject("Platform");
+        platform->transform().SetPosition({0, -0.5f, 0});
+        platform->AddComponent<BoxCollider>()->size = {4, 1, 4};
+        if (kinematic) platform->AddComponent<Rigidbody>()->isKinematic = true;
+        GameObject* ball = w.CreateObject("Ball");
+        ball->transform().SetPosition({0, 0.5f, 0});
+        ball->AddComponent<SphereCollider>();
+        auto* body = ball->AddComponent<Rigidbody>();
+        w.Step(3);
+        ASSERT_TRUE(body->IsSleeping());
+        platform->transform().SetPosition({0, -3, 0});
+        w.Step(0.5);
+        EXPECT_FALSE(body->IsSleeping());
+        EXPECT_LT(ball->transform().position().y, -0.5f);
+    }
+}
+
 TEST_F(RigidbodyTest, KinematicBodiesIgnoreGravityAndForcesUntilMadeDynamic) {
     SphereCollider* ball = Sphere("Ball", {0, 5, 0}, 0.5f);
     Rigidbody* body = Body(ball);
@@ -155,6 +201,22 @@ TEST_F(RigidbodyTest, DragSlowsABodyAndGravityCanBeSwitchedOff) {
     // One second of drag 1: v / (1 + 0.02)^50.
     EXPECT_NEAR(body->velocity().x, 10.0f / std::pow(1.02f, 50.0f), 0.05f);
     EXPECT_EQ(ball->transform().position().y, 0.0f);
+}
+
+TEST_F(RigidbodyTest, RemovingABodyLeavesItsColliderStaticWhereItStood) {
+    Floor();
+    BoxCollider* crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* body = Body(crate);
+    Steps(20);
+    world.Destroy(body);
+    Steps(20);
+    EXPECT_EQ(crate->attachedRigidbody(), nullptr);
+    // Now part of the scenery: a ball dropped on it rests on its top.
+    SphereCollider* ball = Sphere("Ball", {0, 3, 0}, 0.5f);
+    Body(ball);
+    Steps(100);
+    EXPECT_NEAR(ball->transform().position().y, 1.5f, 0.03f);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
 }
 
 TEST_F(RigidbodyTest, CollidersOnChildrenShapeTheirParentsBody) {

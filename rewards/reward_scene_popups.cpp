@@ -15,35 +15,35 @@ namespace ui = engine::ui;
 static const char* DailyPicture(int day) {
     switch (DailyRewardOf(day).kind) {
     case DailyKind::Coins:
-        return "daily_coins";
+        return "icon_coins";
     case DailyKind::Spins:
-        return "daily_spin";
+        return "icon_spin";
     case DailyKind::Boosters:
-        return "daily_booster";
+        return "icon_booster_star";
     case DailyKind::BoostersAndPiggyBank:
         break;
     }
-    return "daily_chest";
+    return "icon_gift";
 }
 
 static ItemDaily* BuildDayTile(engine::GameObject* parent, int day, engine::Vector2 size,
                                engine::Vector2 at) {
-    ui::Image* face = layout::Picture(parent, "Day" + std::to_string(day), "daily_tile", size, at,
-                                      {0.22f, 0.25f, 0.35f, 1});
+    ui::Image* face =
+        layout::Picture(parent, "Day" + std::to_string(day), "panel_day", size, at, {0.22f, 0.25f, 0.35f, 1});
     face->cornerRadius = 28;
     engine::GameObject* go = &face->gameObject();
     auto* item = go->AddComponent<ItemDaily>();
     item->thisImage = face;
     // The highlight glows behind the tile's contents.
     item->lightBox =
-        &layout::Picture(go, "lightBox", "daily_glow", {size.x + 24, size.y + 24}, {}, layout::GOLD)
+        &layout::Picture(go, "lightBox", "tile_glow", {size.x + 24, size.y + 24}, {}, layout::GOLD)
              ->gameObject();
     item->lightBox->SetActive(false);
     layout::Label(go, "dayLabel", "DAY " + std::to_string(day), {size.x, 56}, {0, size.y / 2 - 40}, 40);
     item->image = layout::Picture(go, "image", DailyPicture(day), {120, 120}, {0, 0});
     item->count =
         layout::Label(go, "count", DailyTileText(day), {size.x, 60}, {0, -size.y / 2 + 40}, 44, layout::GOLD);
-    item->blur = &layout::Picture(go, "blur", "daily_blur", size, {}, {0, 0, 0, 0.55f})->gameObject();
+    item->blur = &layout::Picture(go, "blur", "tile_shade", size, {}, {0, 0, 0, 0.55f})->gameObject();
     item->tick = &layout::Picture(go, "tick", "icon_tick", {100, 100}, {}, layout::GREEN)->gameObject();
     item->SetClaimed(false);
     return item;
@@ -71,7 +71,7 @@ PopUpDaily* BuildDailyPopUp(engine::GameObject* parent) {
     layout::Label(popUp, "Title", "DAILY REWARD", {900, 130}, {0, 720}, 90, layout::GOLD);
     ui::Image* coin = layout::Picture(popUp, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
     daily->coinText = layout::Label(popUp, "coinText", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
-    layout::Picture(popUp, "PigIcon", "icon_piggy_bank", {90, 90}, {-160, 590}, layout::ACCENT);
+    layout::Picture(popUp, "PigIcon", "piggy_bank_coins", {90, 90}, {-160, 590}, layout::ACCENT);
     daily->countPigBank = layout::Label(popUp, "countPigBank", "0", {300, 80}, {40, 590}, 56);
 
     const engine::Vector2 tile{280, 300};

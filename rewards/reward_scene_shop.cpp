@@ -45,7 +45,7 @@ ShopSkinUI* BuildShopScreen(engine::GameObject* parent) {
     auto* shop = screen->AddComponent<ShopSkinUI>();
     shop->skinnedMesh = BuildPreview(parent->world());
 
-    ui::Button* back = layout::RoundedButton(screen, "Hide", "btn_back", {120, 120}, {-440, 860});
+    ui::Button* back = layout::RoundedButton(screen, "Hide", "btn_exit", {120, 120}, {-440, 860});
     back->onClick.AddListener(shop, &ShopSkinUI::Hide);
     shop->textLevel = layout::Label(screen, "textLevel", "DAY 1", {400, 100}, {0, 860}, 64);
     layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);

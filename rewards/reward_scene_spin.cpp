@@ -46,7 +46,7 @@ SpinUI* BuildSpinScreen(engine::GameObject* parent) {
     auto* spin = screen->AddComponent<SpinUI>();
     spin->InfoOfGift = DefaultWheel();
 
-    ui::Button* exit = layout::RoundedButton(screen, "btnExit", "btn_back", {120, 120}, {-440, 860});
+    ui::Button* exit = layout::RoundedButton(screen, "btnExit", "btn_exit", {120, 120}, {-440, 860});
     spin->btnExit = exit;
     layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
     spin->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
@@ -56,7 +56,7 @@ SpinUI* BuildSpinScreen(engine::GameObject* parent) {
     wheel->cornerRadius = 430;
     BuildSegments(&wheel->gameObject(), spin->InfoOfGift);
     spin->spinningColumn = &wheel->gameObject();
-    layout::Picture(screen, "pointer", "wheel_pointer", {90, 120}, {0, 590}, layout::ACCENT);
+    layout::Picture(screen, "pointer", "pointer", {90, 120}, {0, 590}, layout::ACCENT);
 
     ui::Button* button =
         layout::RoundedButton(screen, "btnVideo", "btn_spin", {520, 170}, {0, -520}, layout::GREEN);
@@ -72,7 +72,7 @@ SpinUI* BuildSpinScreen(engine::GameObject* parent) {
 
     // The prize over the wheel for a few seconds after it stops.
     engine::GameObject* fx =
-        &layout::Picture(screen, "fXSpin", "spin_glow", {620, 620}, {0, 150}, layout::GOLD)->gameObject();
+        &layout::Picture(screen, "fXSpin", "prize_glow", {620, 620}, {0, 150}, layout::GOLD)->gameObject();
     fx->AddComponent<SpinPopup>();
     spin->fXSpin = fx;
     spin->imgGift = layout::Picture(fx, "imgGift", "", {260, 260}, {0, 40});

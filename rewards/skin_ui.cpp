@@ -11,7 +11,8 @@
 
 namespace tenfold {
 
-static constexpr engine::Color LOCKED_TINT{0.45f, 0.45f, 0.5f, 1.0f};
+// Locked skins show their colour dimmed.
+static constexpr float LOCKED_SHADE = 0.4f;
 
 void SkinUI::Start() {
     if (auto* button = GetComponent<engine::ui::Button>())
@@ -27,7 +28,11 @@ void SkinUI::SetTick(bool on) {
 }
 
 void SkinUI::ShowLocked(bool locked) {
-    if (auto* picture = imgSkin.Get()) picture->SetColor(locked ? LOCKED_TINT : engine::Color::White());
+    if (auto* picture = imgSkin.Get()) {
+        engine::Color look = material ? material->color() : engine::Color::White();
+        if (locked) look = {look.r * LOCKED_SHADE, look.g * LOCKED_SHADE, look.b * LOCKED_SHADE, 1};
+        picture->SetColor(look);
+    }
     if (auto* lock = lockObject.Get()) lock->SetActive(locked);
 }
 

@@ -37,7 +37,7 @@ public:
 
     void SetBorder(bool on);
     void SetTick(bool on);
-    // Owned or loaned skins show in full colour without the lock.
+    // Owned or loaned skins show in their full colour without the lock.
     void ShowLocked(bool locked);
 
 protected:

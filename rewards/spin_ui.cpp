@@ -22,8 +22,8 @@ std::vector<valueGift> DefaultWheel() {
     return {
         {100, 0, "gift_coins_small", T::COIN}, {0, 0, "gift_skin", T::SKIN},
         {200, 0, "gift_coins", T::COIN},       {1000, 0, "gift_coins_big", T::COIN},
-        {0, 0, "gift_box", T::GIFTBOX},        {50, 0, "gift_coins_small", T::COIN},
-        {500, 0, "gift_coins_big", T::COIN},   {5000, 0, "gift_jackpot", T::COIN},
+        {0, 0, "gift_present", T::GIFTBOX},    {50, 0, "gift_coins_small", T::COIN},
+        {500, 0, "gift_coins_big", T::COIN},   {5000, 0, "jackpot_gold", T::COIN},
     };
 }
 
@@ -169,7 +169,7 @@ void SpinUI::OnSpinEnd() {
     const valueGift& prize = InfoOfGift[static_cast<std::size_t>(itemNumber)];
     switch (prize.typeGift) {
     case TypeGift::COIN:
-        if (auto* image = imgGift.Get()) image->sprite = prize.spriteGift;
+        ShowPrize(prize.spriteGift, engine::Color::White());
         if (auto* t = txtGift.Get()) t->SetText(std::to_string(prize.Amount));
         Prefs::AddSAVEMONEY(prize.Amount);
         UpdateLevelAndMoney();
@@ -180,6 +180,7 @@ void SpinUI::OnSpinEnd() {
         break;
     case TypeGift::GIFTBOX:
         if (auto* t = txtGift.Get()) t->gameObject().SetActive(false);
+        ShowPrize(prize.spriteGift, engine::Color::White());
         break;
     }
     if (engine::GameObject* fx = fXSpin.Get()) {
@@ -212,7 +213,14 @@ void SpinUI::PaySkin() {
     Prefs::SetSAVESKINCURRENT(id);
     MarkWorn(*table, id);
     if (const DataSkin* skin = SkinOf(*table, id))
-        if (auto* image = imgGift.Get()) image->sprite = skin->imgSkin;
+        ShowPrize(skin->imgSkin, skin->material ? skin->material->color() : engine::Color::White());
+}
+
+void SpinUI::ShowPrize(const std::string& sprite, engine::Color tint) {
+    if (auto* image = imgGift.Get()) {
+        image->sprite = sprite;
+        image->SetColor(tint);
+    }
 }
 
 void SpinUI::HideFXSpin() {

@@ -75,6 +75,7 @@ private:
     void OnSpinAd();
     void OnSpinEnd();
     void PaySkin();
+    void ShowPrize(const std::string& sprite, engine::Color tint);
 };
 
 // The wheel screen's stand-in for a prize pop-up; it has no behaviour of its own.

@@ -229,9 +229,9 @@ void Backend::Flush() {
         matrixDirty_ = false;
         for (Collider* c : colliders_)
             if (auto& s = ColliderStateOf(*c); s.object && s.placement == Placement::Standalone)
-                RefreshProxy(s.object.get());
+                RefreshProxy(s);
         for (Rigidbody* rb : bodies_)
-            if (auto& b = BodyStateOf(*rb); b.inWorld) RefreshProxy(b.body.get());
+            if (auto& b = BodyStateOf(*rb); b.inWorld) RefreshProxy(b);
     }
 }
 
@@ -327,9 +327,24 @@ void Backend::AddStandaloneToWorld(ColliderState& s) {
     }
 }
 
-void Backend::RefreshProxy(btCollisionObject* object) {
+// Pairs found again need one pass of the narrow phase, which Bullet skips between two
+// sleepers: keep the object awake for its next step.
+void Backend::RefreshProxy(ColliderState& s) {
+    if (!s.object) return;
     contacts_.Preserve();
-    dynamics_->refreshBroadphaseProxy(object);
+    dynamics_->refreshBroadphaseProxy(s.object.get());
+    if (s.object->getActivationState() == ISLAND_SLEEPING) {
+        s.object->forceActivationState(ACTIVE_TAG);
+        settling_.push_back(&s);
+    }
+}
+
+void Backend::RefreshProxy(BodyState& b) {
+    contacts_.Preserve();
+    dynamics_->refreshBroadphaseProxy(b.body.get());
+    b.stillSteps = 0;
+    if (b.body->getActivationState() == ISLAND_SLEEPING)
+        b.body->forceActivationState(b.applied.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
 void Backend::RemoveStandaloneFromWorld(ColliderState& s) {
@@ -446,7 +461,7 @@ void Backend::ApplySettings(BodyState& b) {
         for (Collider* f : b.followers) {
             ColliderState& s = ColliderStateOf(*f);
             s.proxy.motion = b.motion();
-            if (s.object) RefreshProxy(s.object.get());
+            RefreshProxy(s);
         }
         if (wasInWorld) AddBodyToWorld(b);
     } else if (b.inWorld) {
@@ -530,6 +545,7 @@ void Backend::AddBodyToWorld(BodyState& b) {
     const bool neverSleeps = b.applied.isKinematic || b.applied.sleepThreshold <= 0;
     body.forceActivationState(neverSleeps ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     body.setDeactivationTime(0);
+    b.stillSteps = 0; // awake long enough to meet what it was placed over
     b.inWorld = true;
 }
 
@@ -565,7 +581,7 @@ void Backend::SyncStandalone(ColliderState& s, bool forQuery) {
     if (go.layer() != s.layer) {
         s.layer = go.layer();
         s.proxy.layer = s.layer;
-        if (s.object) RefreshProxy(s.object.get());
+        RefreshProxy(s);
     }
     if (!s.object) return;
     const Transform& t = go.transform();
@@ -595,7 +611,7 @@ void Backend::SyncBody(BodyState& b, bool forQuery) {
     GameObject& go = b.owner->gameObject();
     if (go.layer() != b.proxy.layer) {
         b.proxy.layer = go.layer();
-        RefreshProxy(&body);
+        RefreshProxy(b);
     }
     Transform& t = go.transform();
     if (b.hasMovePosition) t.SetPosition(b.movePosition);
@@ -747,7 +763,7 @@ void Backend::Refresh(Collider& c) {
     if (s.placement == Placement::Standalone && c.gameObject().layer() != s.layer) {
         s.layer = c.gameObject().layer();
         s.proxy.layer = s.layer;
-        if (s.object) RefreshProxy(s.object.get());
+        RefreshProxy(s);
     }
 }
 

@@ -99,7 +99,8 @@ private:
     void AddStandaloneToWorld(ColliderState& s);
     void RemoveStandaloneFromWorld(ColliderState& s);
     // Makes Bullet find an object's pairs again, under the current filter.
-    void RefreshProxy(btCollisionObject* object);
+    void RefreshProxy(ColliderState& s);
+    void RefreshProxy(BodyState& b);
     void RebuildBody(BodyState& b);
     void RemoveBodyFromWorld(BodyState& b);
     void AddBodyToWorld(BodyState& b);
@@ -128,7 +129,7 @@ private:
     std::vector<Collider*> unresolved_;
     std::vector<BodyState*> dirtyBodies_;
     std::vector<Rigidbody*> adopting_;     // bodies enabled since the last flush
-    std::vector<ColliderState*> settling_; // static objects awake for their first step
+    std::vector<ColliderState*> settling_; // static objects awake for one step
     std::uint32_t nextSerial_ = 0;
     std::int64_t steps_ = 0;
     bool matrixDirty_ = false;

@@ -28,6 +28,12 @@ TEST_F(ContactsTest, ATriggerEnabledOverASleepingBodyGivesEnterThenStayEveryStep
     EXPECT_EQ(zoneLog->Names(), (std::vector<std::string>{"TriggerEnter Ball", "TriggerStay Ball",
                                                           "TriggerStay Ball", "TriggerStay Ball"}));
     EXPECT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping()); // a trigger wakes nothing
+
+    // Bullet finds every pair again after a change to the matrix; sleepers keep theirs.
+    physics.IgnoreLayerCollision(20, 21);
+    Steps(3);
+    EXPECT_EQ(zoneLog->Count("TriggerExit Ball"), 0);
+    EXPECT_EQ(zoneLog->Count("TriggerStay Ball"), 6);
 }
 
 TEST_F(ContactsTest, LeavingTheWorldInsideAVolumeGivesNoExitAndComingBackGivesEnter) {

@@ -169,7 +169,7 @@ public:
 };
 } // namespace
 
-TEST(Sequences, ConditionsOwningAHandleAreAwaitedAsNamedLocalsAndReleasedAfterwards) {
+TEST(SequenceConditions, OwningAHandleAreAwaitedAsNamedLocalsAndReleasedAfterwards) {
     TestWorld world;
     auto* h = world.CreateObject("holder")->AddComponent<Holder>();
     auto value = std::make_shared<int>(0);

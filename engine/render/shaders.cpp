@@ -371,8 +371,7 @@ void main() {
         float screen = RoundBox(p, h * 0.9, m * 0.25);
         vec2 q = p / m;
         float tri = max(max(-q.x - 0.25, dot(q, normalize(vec2(0.5, 0.866))) - 0.22), dot(q, normalize(vec2(0.5, -0.866))) - 0.22);
-        alpha = Cover(screen);
-        color.rgb = mix(color.rgb, vec3(1.0), Cover(tri * m));
+        alpha = Cover(screen) * (1.0 - Cover(tri * m)); // the mark cut through, readable on any body
     } else if (vShape == 12) {        // soft glow
         float r = length(p) / m;
         alpha = clamp(1.0 - r, 0.0, 1.0);

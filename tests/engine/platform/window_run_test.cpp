@@ -27,6 +27,11 @@ fs::path Binary() {
     return fs::path(dir ? dir : ".") / "app" / "tenfold";
 }
 
+int Shell(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // One window run; its exit status. The tests' offscreen driver is lifted so SDL talks to
 // the X server, and leak checks are off: Mesa's objects outlive SDL's unloading of GL.
 int RunWindow(const fs::path& data, const std::string& arguments) {
@@ -35,8 +40,7 @@ int RunWindow(const fs::path& data, const std::string& arguments) {
             << "xvfb-run -a -s '-screen 0 720x1280x24 -nolisten tcp' " << Binary() << " --data " << data
             << " --seed 7 " << arguments << " > " << data / "stdout.txt"
             << " 2> " << data / "stderr.txt";
-    int status = std::system(command.str().c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return Shell(command.str());
 }
 
 std::string Read(const fs::path& file) {
@@ -67,7 +71,13 @@ TEST(WindowRun, DrawsTheLoadingAndHomeScreensUnderXvfb) {
                         "--seconds 5.5 --screenshot " + (root / "loading.png").string() + " --at 5"),
               0)
         << Read(root / "loading" / "stderr.txt");
-    ASSERT_EQ(RunWindow(root / "home", "--seconds 15.2 --screenshot " + (root / "home.png").string() +
+    // Today's daily reward already claimed, so the level opens on the home screen.
+    std::ofstream(root / "services.json") << R"({"localTime": "2026-12-05 10:00"})";
+    ASSERT_EQ(Shell(Binary().string() + " prefs --data " + (root / "home").string() +
+                    " set Save_TimeDaily '2026-12-05 09:00' --type string > /dev/null"),
+              0);
+    ASSERT_EQ(RunWindow(root / "home", "--seconds 15.2 --services " + (root / "services.json").string() +
+                                           " --screenshot " + (root / "home.png").string() +
                                            " --at 15 --ui-dump " + (root / "home.jsonl").string()),
               0)
         << Read(root / "home" / "stderr.txt");

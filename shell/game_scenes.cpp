@@ -23,6 +23,10 @@
 #ifdef TENFOLD_WITH_BOOSTERS
 #include "boosters/booster_scene.h"
 #endif
+#ifdef TENFOLD_WITH_RED_LIGHT
+#include "minigames/red_light_green_light/red_light_autopilot.h"
+#include "minigames/red_light_green_light/red_light_scene.h"
+#endif
 
 namespace tenfold {
 
@@ -63,6 +67,9 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     }
     scenes.Register(LOADING_SCENE, LOADING_SCENE_INDEX, BuildLoadingScene);
     scenes.Register(CHOOSE_GAME_SCENE, -1, BuildChooseGameScene);
+#ifdef TENFOLD_WITH_RED_LIGHT
+    RegisterRedLightAutopilot(); // the minigames' strategies come with their scenes
+#endif
 }
 
 void BuildStartScene(engine::Scene& scene) {
@@ -137,12 +144,19 @@ void BuildLevelScene(engine::Scene& scene, Stages stage) {
     auto* manager = scene.CreateObject("Gamemanager")->AddComponent<Gamemanager>();
     manager->levels = stage;
     manager->nameMap = static_cast<NameMap>(static_cast<int>(stage)); // the first map is red light's
-    ShellScene shell = BuildShell(scene, stage, manager->nameMap);
+#ifdef TENFOLD_WITH_RED_LIGHT
+    if (stage == Stages::green) BuildRedLightGreenLight(scene, *manager);
+#endif
+    [[maybe_unused]] ShellScene shell =
+        BuildShell(scene, stage, manager->nameMap); // unused in slices without rewards
 #ifdef TENFOLD_WITH_REWARDS
     InstallRewards(shell);
 #endif
 #ifdef TENFOLD_WITH_BOOSTERS
     InstallBoosters(shell);
+#endif
+#ifdef TENFOLD_WITH_RED_LIGHT
+    if (stage == Stages::green) DressRedLightPanel(shell);
 #endif
 }
 

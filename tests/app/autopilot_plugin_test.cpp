@@ -34,11 +34,17 @@ SessionSettings Settings(const TempFolder& dir, double seconds, std::string_view
     return s;
 }
 
-std::unique_ptr<GameSession> RunSession(SessionSettings settings, const ShellRunOptions& shell) {
+// `claimedToday`: the daily reward was already taken, so no scene opens on it.
+std::unique_ptr<GameSession> RunSession(SessionSettings settings, const ShellRunOptions& shell,
+                                        bool claimedToday = false) {
     std::string error;
     auto session = GameSession::Open(std::move(settings), error);
     EXPECT_TRUE(session) << error;
     if (!session) return nullptr;
+    if (claimedToday) {
+        session->store().SetString("Save_TimeDaily", "2026-12-05 09:00");
+        session->store().SetInt("Save_NumberDaily", 1);
+    }
     InstallShellPlugin(*session, shell);
     session->RunHeadless(false);
     session->End();
@@ -106,7 +112,7 @@ TEST(ShellRun, StopsOnceTheAskedNumberOfLevelsIsDecided) {
     ShellRunOptions shell;
     shell.autoplay = AutopilotGoal::Win;
     shell.levels = 2;
-    auto session = RunSession(Settings(dir, 600), shell);
+    auto session = RunSession(Settings(dir, 600), shell, true);
     for (int i = 0; i < 10; ++i) UnregisterAutopilot(static_cast<Stages>(i));
     ASSERT_TRUE(session);
     const RunSummary summary = session->Summary();
@@ -115,7 +121,7 @@ TEST(ShellRun, StopsOnceTheAskedNumberOfLevelsIsDecided) {
     EXPECT_EQ(summary.lost, 0);
     EXPECT_EQ(summary.buildIndex, 3);
     EXPECT_LT(summary.t, 60);
-    EXPECT_EQ(session->store().GetInt("Save_Money"), 250); // the daily reward's 50, then 100 a win
+    EXPECT_EQ(session->store().GetInt("Save_Money"), 200);
 }
 
 TEST(ShellRun, AHeadlessRunWithNeitherScriptNorChoicePlaysToWin) {

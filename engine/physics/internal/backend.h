@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/internal/contact_tracker.h"
+#include "engine/physics/internal/pair_filter.h"
 #include "engine/physics/internal/state.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/raycast_hit.h"
@@ -26,20 +28,6 @@ class Rigidbody;
 namespace engine::physics::detail {
 
 inline constexpr float FIXED_STEP_SECONDS = 0.02f;
-
-// Layers and the collision matrix, with the pair rules of the world.
-class PairFilter final : public btOverlapFilterCallback {
-public:
-    PairFilter() { collides_.fill(ALL_LAYERS); }
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-    bool Allowed(const Proxy& a, const Proxy& b) const;
-    bool LayersCollide(int a, int b) const { return (collides_[Clamp(a)] >> Clamp(b)) & 1u; }
-    void SetLayersCollide(int a, int b, bool collide);
-
-private:
-    static std::size_t Clamp(int layer) { return static_cast<std::size_t>(layer & 31); }
-    std::array<std::uint32_t, 32> collides_;
-};
 
 struct SweepHit {
     float fraction = 1;
@@ -128,8 +116,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> unresolved_;
     std::vector<BodyState*> dirtyBodies_;
-    std::vector<Rigidbody*> adopting_;     // bodies enabled since the last flush
-    std::vector<ColliderState*> settling_; // static objects awake for one step
+    std::vector<Rigidbody*> adopting_;               // bodies enabled since the last flush
+    std::vector<ColliderState*> settling_;           // static objects awake for one step
+    std::vector<std::pair<int, BodyState*>> nested_; // write-back of bodies with a parent, by depth
     std::uint32_t nextSerial_ = 0;
     std::int64_t steps_ = 0;
     bool matrixDirty_ = false;

@@ -219,6 +219,25 @@ TEST_F(RigidbodyTest, RemovingABodyLeavesItsColliderStaticWhereItStood) {
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
 }
 
+TEST_F(RigidbodyTest, BodiesInsideOtherBodiesKeepTheirOwnSimulatedPoses) {
+    // Three bones of a ragdoll, the innermost body made first so none is written last by chance.
+    GameObject* hips = Object("Hips", {0, 3, 0});
+    GameObject* thigh = Object("Thigh", {2, 3, 0}, hips);
+    GameObject* shin = Object("Shin", {4, 3, 0}, thigh);
+    std::vector<Rigidbody*> bodies;
+    for (GameObject* bone : {shin, thigh, hips}) {
+        bone->AddComponent<SphereCollider>();
+        bodies.push_back(bone->AddComponent<Rigidbody>());
+    }
+    bodies[2]->SetVelocity({0, 0, 3});
+    bodies[1]->SetVelocity({0, 0, -3});
+    Steps(10);
+    for (Rigidbody* body : bodies)
+        EXPECT_LT(Vector3::Distance(body->transform().position(), body->position()), 1e-4f)
+            << body->gameObject().name();
+    EXPECT_NEAR(bodies[0]->position().z, 0.0f, 1e-4f); // the others' pushes are not the shin's
+}
+
 TEST_F(RigidbodyTest, CollidersOnChildrenShapeTheirParentsBody) {
     Floor();
     GameObject* table = Object("Table", {0, 2, 0});

@@ -43,7 +43,9 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector3 metresPerSecond) {
-    if (!Ready(*this, *state_) || isKinematic) return;
+    // Also before the body joins the world (set up in a scene builder): it starts with it.
+    Ready(*this, *state_);
+    if (isKinematic) return;
     btRigidBody& body = *state_->body;
     body.setLinearVelocity(ToBt(metresPerSecond) * body.getLinearFactor());
     body.activate(true);
@@ -54,7 +56,8 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
-    if (!Ready(*this, *state_) || isKinematic) return;
+    Ready(*this, *state_);
+    if (isKinematic) return;
     btRigidBody& body = *state_->body;
     body.setAngularVelocity(ToBt(radiansPerSecond) * body.getAngularFactor());
     body.activate(true);

@@ -191,6 +191,21 @@ TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastSphereThatDiscreteStepsLetThr
     }
 }
 
+TEST_F(RigidbodyTest, AVelocitySetWhileTheSceneIsBuiltIsKept) {
+    world.scenes.Register("Range", 1, [](Scene& scene) {
+        GameObject* go = scene.CreateObject("Arrow");
+        go->AddComponent<SphereCollider>();
+        auto* body = go->AddComponent<Rigidbody>();
+        body->useGravity = false;
+        body->SetVelocity({0, 0, 5});
+    });
+    world.scenes.LoadScene(1);
+    world.Step(1.0);
+    GameObject* arrow = world.Find("Arrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NEAR(arrow->transform().position().z, 5.0f, 0.15f);
+}
+
 TEST_F(RigidbodyTest, DragSlowsABodyAndGravityCanBeSwitchedOff) {
     SphereCollider* ball = Sphere("Ball", {0, 0, 0}, 0.5f);
     Rigidbody* body = Body(ball);

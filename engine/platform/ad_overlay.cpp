@@ -17,6 +17,7 @@ constexpr Color ACCENT = Color::Hex(0xFFC93C);
 constexpr Color CLOSE = Color::Hex(0xFF5A5F);
 constexpr Color AD_BOX = Color::Hex(0xE8E6F0);
 constexpr Color AD_TEXT = Color::Hex(0x4A4560);
+constexpr Color AD_EDGE = Color::Hex(0x4A4560, 0.85f);
 // Standard unit sizes, in density-independent units.
 constexpr Vector2 BANNER_DP{320, 50}, MREC_DP{300, 250};
 
@@ -125,6 +126,8 @@ void AdOverlay::Draw(render::FlatDrawList& out, render::TextRasterizer& rasteriz
         float left = (canvas.x - size.x) / 2;
         float bottom = unit.position == services::BannerPosition::TopCenter ? canvas.y - size.y : 0;
         Color bg = unit.background.a > 0 ? unit.background : AD_BOX;
+        // A dark edge keeps the box apart from a light scene behind it.
+        out.commands.emplace_back(Box(left - 4, bottom - 4, size.x + 8, size.y + 8, AD_EDGE, 0));
         out.commands.emplace_back(Box(left, bottom, size.x, size.y, bg, 0));
         Label(out, measure, "AD  banner", size.y * 0.36f, AD_TEXT, true, {left, bottom, size.x, size.y});
     }
@@ -134,6 +137,7 @@ void AdOverlay::Draw(render::FlatDrawList& out, render::TextRasterizer& rasteriz
         Vector2 size = MREC_DP * perDp;
         float left = unit.point.x * perDp;
         float bottom = canvas.y - unit.point.y * perDp - size.y;
+        out.commands.emplace_back(Box(left - 4, bottom - 4, size.x + 8, size.y + 8, AD_EDGE, 16));
         out.commands.emplace_back(Box(left, bottom, size.x, size.y, AD_BOX, 12));
         Label(out, measure, "AD  mrec", size.y * 0.12f, AD_TEXT, true, {left, bottom, size.x, size.y});
     }

@@ -92,7 +92,12 @@ enum class FlatShape : int {
     Note = 17,
     Speaker = 18,
     Skip = 19,
-    Retry = 20
+    Retry = 20,
+    Shield = 21,
+    Bolt = 22,
+    Clock = 23,
+    Eye = 24,
+    Snowflake = 25
 };
 enum class FillMethod : int {
     None = 0,

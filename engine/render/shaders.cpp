@@ -432,6 +432,43 @@ void main() {
         vec2 q = (p - tip) / m;
         float head = max(max(q.y - 0.05, -q.x * 0.9 + q.y * 0.4 - 0.28), q.x * 0.9 + q.y * 0.4 - 0.28);
         alpha = Cover(min(arc, head * m));
+    } else if (vShape == 21) {        // shield, two-toned
+        vec2 q = vec2(abs(p.x), p.y);
+        vec2 edge = normalize(vec2(0.75, -0.62));
+        float top = RoundBox(p - vec2(0.0, m * 0.25), vec2(m * 0.62, m * 0.5), m * 0.14);
+        float point = max(dot(q - vec2(m * 0.62, -m * 0.1), edge), p.y - m * 0.0);
+        float d = min(top, point);
+        alpha = Cover(d);
+        color.rgb *= mix(vec3(0.2, 0.45, 0.95), vec3(0.45, 0.75, 1.0), Cover(d + m * 0.16));
+    } else if (vShape == 22) {        // lightning bolt
+        vec2 a = vec2(0.3, 0.85) * m, b = vec2(-0.22, 0.02) * m, c = vec2(0.22, -0.02) * m, e = vec2(-0.3, -0.85) * m;
+        float d = min(min(Segment(p, a, b), Segment(p, b, c)), Segment(p, c, e)) - m * 0.13;
+        alpha = Cover(d);
+        color.rgb *= vec3(1.0, 0.82, 0.2);
+    } else if (vShape == 23) {        // clock
+        float r = length(p);
+        alpha = Cover(r - m * 0.9);
+        float face = Cover(r - m * 0.76);
+        float hands = min(Segment(p, vec2(0.0), vec2(0.0, m * 0.52)), Segment(p, vec2(0.0), vec2(m * 0.38, 0.0))) - m * 0.07;
+        color.rgb *= mix(vec3(0.3, 0.55, 0.95), mix(vec3(1.0), vec3(0.15, 0.15, 0.3), Cover(hands)), face);
+    } else if (vShape == 24) {        // eye
+        float lens = max(length(p - vec2(0.0, -m * 0.55)) - m * 0.95, length(p + vec2(0.0, -m * 0.55)) - m * 0.95);
+        alpha = Cover(lens);
+        float r = length(p);
+        vec3 eye = mix(vec3(1.0), mix(vec3(0.2, 0.55, 0.95), vec3(0.1, 0.1, 0.2), Cover(r - m * 0.14)), Cover(r - m * 0.32));
+        color.rgb *= eye;
+    } else if (vShape == 25) {        // snowflake: three bars and their tips
+        float d = 1e5;
+        for (int k = 0; k < 3; ++k) {
+            float a = float(k) * PI / 3.0;
+            vec2 q = mat2(cos(a), -sin(a), sin(a), cos(a)) * p;
+            d = min(d, Segment(q, vec2(-m * 0.85, 0.0), vec2(m * 0.85, 0.0)));
+            vec2 t = vec2(abs(q.x), q.y);
+            d = min(d, Segment(t, vec2(m * 0.55, 0.0), vec2(m * 0.75, m * 0.18)));
+            d = min(d, Segment(t, vec2(m * 0.55, 0.0), vec2(m * 0.75, -m * 0.18)));
+        }
+        alpha = Cover(d - m * 0.07);
+        color.rgb *= vec3(0.6, 0.9, 1.0);
     }
     if (color.a * alpha <= 0.003) discard;
     outColor = vec4(color.rgb, color.a * alpha);

@@ -111,8 +111,10 @@ TEST(OverlayBoxes, VisibleBannersAndMrecsAreDrawnWhereTheServicePlacesThem) {
     EXPECT_TRUE(quads().empty()); // created hidden
     services.ads().ShowBanner("b");
     services.ads().ShowMRec("m");
-    auto boxes = quads();
-    ASSERT_EQ(boxes.size(), 2u);
+    auto all = quads();
+    // Each box sits on a slightly larger edge.
+    ASSERT_EQ(all.size(), 4u);
+    std::vector<render::FlatQuad> boxes{all[1], all[3]};
     // Density 3 on a 1080 px screen: one density unit is three canvas units.
     EXPECT_EQ(boxes[0].frame.halfSize, (Vector2{480, 75}));
     EXPECT_EQ(boxes[0].frame.center, (Vector2{540, 75}));

@@ -181,6 +181,8 @@ TEST(SpritePictures, NamesPickPicturesByTheirWords) {
         {"star_2", FlatShape::Star, false},
         {"panel_settings", FlatShape::RoundRect, false},
         {"ui/bar_fill", FlatShape::RoundRect, false},
+        {"booster_freeze", FlatShape::Snowflake, false},
+        {"booster_masterpaper", FlatShape::Star, false},
         {"", FlatShape::RoundRect, false},
     };
     for (const auto& c : cases) {

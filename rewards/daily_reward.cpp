@@ -1,9 +1,12 @@
 #include "rewards/daily_reward.h"
 
-#include <algorithm>
 #include <array>
 
 namespace tenfold {
+
+int ValidDailyDay(int day) {
+    return day >= 1 && day <= DAILY_DAYS ? day : 1;
+}
 
 DailyReward DailyRewardOf(int day) {
     static constexpr std::array<DailyReward, DAILY_DAYS> TABLE = {{
@@ -15,7 +18,7 @@ DailyReward DailyRewardOf(int day) {
         {DailyKind::Coins, 500},
         {DailyKind::BoostersAndPiggyBank, 10},
     }};
-    return TABLE[static_cast<std::size_t>(std::clamp(day, 1, DAILY_DAYS) - 1)];
+    return TABLE[static_cast<std::size_t>(ValidDailyDay(day) - 1)];
 }
 
 std::string DailyTileText(int day) {

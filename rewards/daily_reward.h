@@ -15,7 +15,9 @@ struct DailyReward {
     int amount = 0; // of a plain claim
 };
 
-// The reward of `day`, clamped into 1..7.
+// `day` when it is a day of the cycle, else 1: a bad day starts the cycle again.
+int ValidDailyDay(int day);
+// The reward of ValidDailyDay(day).
 DailyReward DailyRewardOf(int day);
 // What a tile says about its day: "50", "x3".
 std::string DailyTileText(int day);

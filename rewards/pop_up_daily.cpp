@@ -52,7 +52,7 @@ void PopUpDaily::Show(bool active) {
     gameObject().SetActive(active);
     if (!active) return;
     if (!ClaimedToday()) {
-        day = std::clamp(day, 1, DAILY_DAYS);
+        day = ValidDailyDay(day);
         MarkTiles(day - 1);
         for (std::size_t i = 0; i < items.size(); ++i)
             if (ItemDaily* item = items[i].Get()) {
@@ -95,7 +95,7 @@ bool PopUpDaily::ClaimReward(bool x2) {
         engine::Log::Warning("PopUpDaily: today's reward is already taken");
         return false;
     }
-    day = std::clamp(day, 1, DAILY_DAYS);
+    day = ValidDailyDay(day);
     Prefs::AddSAVEPIGBANK(DAILY_PIGGY_BANK_BONUS);
     PlaySound(x2 ? PreConsts::SOUND_REWARD_DAILY_X2 : PreConsts::SOUND_REWARD_DAILY);
     const int c = x2 ? 2 : 1;

@@ -45,11 +45,20 @@ TEST(PopUpDaily, EachDayPaysItsRowPlainOrDoubled) {
         int day;
         bool x2;
         int coins, spins, boosters, pigBank;
+        int claimed; // the day recorded
     } cases[] = {
-        {1, false, 50, 0, 0, 1000},     {1, true, 100, 0, 0, 1000},    {2, false, 0, 3, 0, 1000},
-        {2, true, 0, 6, 0, 1000},       {3, false, 100, 0, 0, 1000},   {4, true, 300, 0, 0, 1000},
-        {5, false, 0, 0, 3, 1000},      {5, true, 0, 0, 6, 1000},      {6, false, 500, 0, 0, 1000},
-        {7, false, 3345, 0, 10, -2345}, {7, true, 3345, 0, 20, -2345},
+        {1, false, 50, 0, 0, 1000, 1},
+        {1, true, 100, 0, 0, 1000, 1},
+        {2, false, 0, 3, 0, 1000, 2},
+        {2, true, 0, 6, 0, 1000, 2},
+        {3, false, 100, 0, 0, 1000, 3},
+        {4, true, 300, 0, 0, 1000, 4},
+        {5, false, 0, 0, 3, 1000, 5},
+        {5, true, 0, 0, 6, 1000, 5},
+        {6, false, 500, 0, 0, 1000, 6},
+        {7, false, 3345, 0, 10, -2345, 7},
+        {7, true, 3345, 0, 20, -2345, 7},
+        {9, false, 50, 0, 0, 1000, 1}, // no such day: the cycle starts again
     };
     for (auto c : cases) {
         RewardWorld w;
@@ -64,7 +73,8 @@ TEST(PopUpDaily, EachDayPaysItsRowPlainOrDoubled) {
         EXPECT_EQ(Prefs::SAVEFREESPIN() - spins, c.spins) << label;
         EXPECT_EQ(Prefs::SAVEFREEBOOSTER(), c.boosters) << label;
         EXPECT_EQ(Prefs::SAVEPIGBANK() - 2345, c.pigBank) << label;
-        EXPECT_EQ(w.Count("CLAIM_DAILY_DAY_" + std::to_string(c.day)), 1) << label;
+        EXPECT_EQ(w.Count("CLAIM_DAILY_DAY_" + std::to_string(c.claimed)), 1) << label;
+        EXPECT_EQ(Prefs::SAVENUMBERDAILY(), c.claimed) << label;
     }
 }
 

@@ -4,20 +4,12 @@
 
 namespace tenfold {
 
-// The last word names a picture the renderer draws until the game ships its own icons.
-static constexpr std::string_view PICTURE_WORDS[BOOSTER_COUNT] = {
-    "heart", "play", "star",  "heart", "skip", "ring", "retry", "disc",
-    "star",  "glow", "arrow", "skip",  "ring", "ball", "cross", "star",
-};
-
 std::vector<std::string> DefaultBoosterIcons() {
     std::vector<std::string> icons;
     for (int i = 0; i < BOOSTER_COUNT; ++i) {
         std::string name = "booster_";
         for (char c : BoosterIdentifier(static_cast<BoosterName>(i)))
             name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        name += "_";
-        name += PICTURE_WORDS[i];
         icons.push_back(std::move(name));
     }
     return icons;

@@ -18,7 +18,7 @@ namespace ui = engine::ui;
 static void BuildCard(engine::GameObject& go) {
     go.AddComponent<ui::RectTransform>()->SetSizeDelta({400, 420});
     auto* bg = go.AddComponent<ui::Image>();
-    bg->sprite = "booster_card";
+    bg->sprite = "panel_booster";
     bg->SetColor(layout::PANEL);
     bg->cornerRadius = 36;
     auto* card = go.AddComponent<Booster>();
@@ -28,7 +28,7 @@ static void BuildCard(engine::GameObject& go) {
     card->nameText = layout::Label(&go, "nameText", "", {380, 70}, {0, -20}, 44);
 
     ui::Button* button =
-        layout::RoundedButton(&go, "adsButton", "btn_booster", {300, 110}, {0, -140}, layout::GREEN);
+        layout::RoundedButton(&go, "adsButton", "btn_claim", {300, 110}, {0, -140}, layout::GREEN);
     card->adsButton = button;
     card->buttonText = layout::Label(&button->gameObject(), "buttonText", "CLAIM", {180, 90}, {-10, 0}, 44);
     card->adsImage =
@@ -37,7 +37,7 @@ static void BuildCard(engine::GameObject& go) {
         layout::Label(&button->gameObject(), "freeBoosterText", "", {90, 70}, {100, 0}, 38, layout::GOLD);
 
     auto* equipped =
-        layout::Picture(&go, "equippedObject", "booster_equipped", {300, 110}, {0, -140}, layout::GOLD);
+        layout::Picture(&go, "equippedObject", "badge_equipped", {300, 110}, {0, -140}, layout::GOLD);
     layout::Label(&equipped->gameObject(), "Label", "EQUIPPED", {280, 90}, {}, 44, layout::PANEL);
     equipped->gameObject().SetActive(false);
     card->equippedObject = &equipped->gameObject();
@@ -46,7 +46,7 @@ static void BuildCard(engine::GameObject& go) {
 static void BuildBarButton(engine::GameObject& go) {
     go.AddComponent<ui::RectTransform>()->SetSizeDelta({150, 150});
     auto* face = go.AddComponent<ui::Image>();
-    face->sprite = "btn_booster_small";
+    face->sprite = "btn_small";
     face->SetColor(layout::ACCENT);
     face->cornerRadius = 30;
     auto* press = go.AddComponent<ui::Button>();

@@ -1,5 +1,7 @@
 #include "app/game_session.h"
 
+#include "app/flush_store_on_pause.h"
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -65,6 +67,9 @@ bool GameSession::Start(std::string& error) {
     RegisterGameScenes(world_->scenes);
     world_->scenes.LoadScene(START_SCENE_INDEX);
     world_->scenes.ProcessLoads(); // the start scene is up before the first frame
+    engine::GameObject* flusher = world_->CreateObject("StoreFlush");
+    flusher->AddComponent<FlushStoreOnPause>();
+    world_->DontDestroyOnLoad(flusher);
     return true;
 }
 

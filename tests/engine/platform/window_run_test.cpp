@@ -36,7 +36,7 @@ int Shell(const std::string& command) {
 // the X server, and leak checks are off: Mesa's objects outlive SDL's unloading of GL.
 int RunWindow(const fs::path& data, const std::string& arguments) {
     std::ostringstream command;
-    command << "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:${ASAN_OPTIONS:-} "
+    command << "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 "
             << "xvfb-run -a -s '-screen 0 720x1280x24 -nolisten tcp' " << Binary() << " --data " << data
             << " --seed 7 " << arguments << " > " << data / "stdout.txt"
             << " 2> " << data / "stderr.txt";

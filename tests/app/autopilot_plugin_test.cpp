@@ -34,9 +34,10 @@ SessionSettings Settings(const TempFolder& dir, double seconds, std::string_view
     return s;
 }
 
-// `claimedToday`: the daily reward was already taken, so no scene opens on it.
+// `claimedToday`: the daily reward was already taken, so no scene opens on it. `firstLevel`:
+// the build index the loader opens.
 std::unique_ptr<GameSession> RunSession(SessionSettings settings, const ShellRunOptions& shell,
-                                        bool claimedToday = false) {
+                                        bool claimedToday = false, int firstLevel = 1) {
     std::string error;
     auto session = GameSession::Open(std::move(settings), error);
     EXPECT_TRUE(session) << error;
@@ -45,6 +46,7 @@ std::unique_ptr<GameSession> RunSession(SessionSettings settings, const ShellRun
         session->store().SetString("Save_TimeDaily", "2026-12-05 09:00");
         session->store().SetInt("Save_NumberDaily", 1);
     }
+    if (firstLevel != 1) session->store().SetInt("Save_Level", firstLevel);
     InstallShellPlugin(*session, shell);
     session->RunHeadless(false);
     session->End();
@@ -67,7 +69,8 @@ TEST(ShellRun, AScriptedTapOnPlayStartsTheFirstLevelOfAFreshInstall) {
     }
     EXPECT_EQ(session->exitCode(), 0);
     const RunSummary summary = session->Summary();
-    EXPECT_EQ(summary.screen, "GamePlay");
+    // The red-light minigame, where the build has it, switches to its own panel as play opens.
+    EXPECT_TRUE(summary.screen == "GamePlay" || summary.screen == "Green") << summary.screen;
     EXPECT_EQ(summary.buildIndex, 1);
     EXPECT_TRUE(Gamemanager::ins->startLevel);
     EXPECT_GT(session->store().GetInt("Save_PigBank"), 0);
@@ -89,10 +92,11 @@ TEST(ShellRun, TheAutopilotGivesUpOnALevelItCannotPlayAndTheRunFails) {
     TempFolder dir;
     ShellRunOptions shell;
     shell.autoplay = AutopilotGoal::Win;
-    auto session = RunSession(Settings(dir, 60), shell);
+    // Candy carving's level: a minigame without a strategy yet.
+    auto session = RunSession(Settings(dir, 60), shell, false, 2);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->exitCode(), 1);
-    EXPECT_EQ(session->failure(), "autopilot: no strategy for the minigame green");
+    EXPECT_EQ(session->failure(), "autopilot: no strategy for the minigame candy");
     EXPECT_LT(session->Summary().t, 20);
 }
 

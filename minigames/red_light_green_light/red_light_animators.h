@@ -1,0 +1,26 @@
+#pragma once
+// The animator controllers of the red-light scene, compiled once and shared.
+#include <memory>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/core/math.h"
+
+namespace tenfold::redlight {
+
+// Where the follow camera sits behind the player, and how far it looks down.
+inline constexpr engine::Vector3 CAMERA_BEHIND{0, 5.5f, -8.0f};
+inline constexpr float CAMERA_PITCH = 22.0f;
+
+// Runners: "Idle", "Run", "KnockBack" (ends with OnStandUp), "JumpGoal", "Die", "Victory".
+// The clips move the child "Model".
+std::shared_ptr<const engine::anim::CompiledController> RunnerController();
+// Chickens and pigs: "Idle" and "Walk" by triggers.
+std::shared_ptr<const engine::anim::CompiledController> AnimalController();
+// Bomb soldiers: "Idle" and "Throw" by the bool "Throw"; the throw lets go of the bomb
+// half-way and ends with ThrowComplete. The clip swings the child "Arm".
+std::shared_ptr<const engine::anim::CompiledController> BombSoldierController();
+// The follow camera's rig: "Idle", "GreenReady" (the opening over the runners),
+// "GreenStart" (behind the player, ending in SetToPrefferedAngle), "Follow".
+std::shared_ptr<const engine::anim::CompiledController> CameraController();
+
+} // namespace tenfold::redlight

@@ -1,0 +1,38 @@
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+#include "engine/visual/camera.h"
+#include "engine/visual/camera_brain.h"
+#include "engine/visual/virtual_camera.h"
+#include "fighters/camera_follow.h"
+#include "minigames/red_light_green_light/player.h"
+#include "minigames/red_light_green_light/red_light_animators.h"
+#include "minigames/red_light_green_light/red_light_build.h"
+
+namespace tenfold::redlight {
+
+void BuildCamera(BuildContext& c) {
+    engine::GameObject* eye = c.world.CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::visual::Camera>();
+    camera->fieldOfView = 55;
+    camera->backgroundColor = engine::Color::Hex(0x9BD4F5);
+    eye->AddComponent<engine::visual::CameraBrain>()->defaultBlend = {engine::visual::BlendStyle::EaseInOut,
+                                                                      1.0f};
+    eye->AddComponent<engine::audio::AudioListener>();
+
+    // The rig rides with the start area, so its clips frame the runners at every course length.
+    engine::GameObject* rig = c.world.CreateObject("CameraFollow", c.built.startArea);
+    rig->transform().SetLocalPosition(CAMERA_BEHIND);
+    rig->transform().SetLocalEulerAngles({CAMERA_PITCH, 0, 0});
+    rig->AddComponent<engine::visual::VirtualCamera>()->fieldOfView = 55;
+    rig->AddComponent<engine::anim::Animator>()->SetController(CameraController());
+    auto* follow = rig->AddComponent<CameraFollow>();
+    follow->level = Stages::green;
+    follow->preferredRotation = {CAMERA_PITCH, 0, 0};
+    follow->preferredViewingAngle = CAMERA_BEHIND;
+    follow->target = &c.built.runner->gameObject();
+    c.built.camera = follow;
+}
+
+} // namespace tenfold::redlight

@@ -1,7 +1,6 @@
 # Two commands do all the set-up on a fresh Debian machine: `make play` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_FLAGS ?=
-DATA ?=
 
 .PHONY: deps play test test-asan bench build build-asan build-release format clean
 
@@ -15,7 +14,7 @@ build: deps build/default/CMakeCache.txt
 	cmake --build --preset default -j $(JOBS)
 
 play: build
-	@scripts/play $(if $(DATA),--data $(DATA))
+	@scripts/play
 
 test: build
 	ctest --preset default -j $(JOBS)

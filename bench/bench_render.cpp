@@ -15,6 +15,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/world_drawer.h"
 #include "engine/scene/world.h"
+#include "engine/store/settings_store.h"
 #include "engine/ui/ui_query.h"
 #include "engine/visual/camera.h"
 #include "engine/visual/light.h"
@@ -79,6 +80,10 @@ std::unique_ptr<tenfold::GameSession> Session(const std::function<bool(World&)>&
         std::filesystem::temp_directory_path() / ("tenfold_bench_render_" + std::to_string(::getpid()));
     std::filesystem::remove_all(settings.dataDir);
     std::filesystem::create_directories(settings.dataDir);
+    // Today's daily reward already claimed, so the level opens on the home screen.
+    settings.services.localTime = text::DateTime::Parse("2026-12-05 10:00");
+    if (auto store = SettingsStore::Open(settings.dataDir / "settings.db"))
+        store->SetString("Save_TimeDaily", "2026-12-05 09:00");
     settings.seed = 1;
     std::string error;
     auto session = tenfold::GameSession::Open(std::move(settings), error);

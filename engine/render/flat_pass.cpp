@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/log.h"
 #include "engine/render/shaders.h"
 #include "engine/render/text_texture.h"
 
@@ -13,16 +14,17 @@ namespace engine::render {
 
 std::unique_ptr<FlatPass> FlatPass::Create(const Gl& gl, std::string* error) {
     std::unique_ptr<FlatPass> pass(new FlatPass(gl));
-    const std::string_view fragments[PROGRAM_COUNT] = {
-        shaders::FLAT_SOLID_FRAGMENT, shaders::FLAT_ROUNDED_FRAGMENT, shaders::FLAT_TEXT_FRAGMENT,
-        shaders::FLAT_PICTURE_FRAGMENT};
-    for (int i = 0; i < PROGRAM_COUNT; ++i) {
-        Shader& shader = pass->shaders_[i];
-        shader.program = BuildProgram(gl, shaders::FLAT_VERTEX, fragments[i], error);
-        if (!shader.program) return nullptr;
-        shader.projection = gl.GetUniformLocation(shader.program.id(), "uProjection");
-        shader.texture = gl.GetUniformLocation(shader.program.id(), "uTexture");
-    }
+    const std::string_view fragments[PLAIN_COUNT] = {
+        shaders::FLAT_SOLID_FRAGMENT, shaders::FLAT_ROUNDED_FRAGMENT, shaders::FLAT_TEXT_FRAGMENT};
+    for (int i = 0; i < PLAIN_COUNT; ++i)
+        if (!Build(gl, pass->plain_[i], fragments[i], error)) return nullptr;
+    // Every picture compiles here, so a broken one shows at start-up rather than mid-game.
+    for (int shape = static_cast<int>(FlatShape::Disc); shape <= static_cast<int>(FlatShape::Snowflake);
+         ++shape)
+        if (!pass->ShaderFor(PictureKey(static_cast<FlatShape>(shape), false))) {
+            if (error) *error = "picture " + std::to_string(shape) + " does not build";
+            return nullptr;
+        }
     pass->buffer_ = MakeBuffer(gl);
     pass->vao_ = MakeVertexArray(gl);
     gl.BindVertexArray(pass->vao_.id());
@@ -65,19 +67,45 @@ void FlatPass::AddQuad(const FlatFrame& f, const Color& color, const float param
     }
 }
 
-void FlatPass::Use(Program program, GLuint texture, PassStats& stats) {
-    if (program == program_ && texture == boundTexture_) return;
+bool FlatPass::Build(const Gl& gl, Shader& shader, std::string_view fragment, std::string* error) {
+    shader.program = BuildProgram(gl, shaders::FLAT_VERTEX, fragment, error);
+    if (!shader.program) return false;
+    shader.projection = gl.GetUniformLocation(shader.program.id(), "uProjection");
+    shader.texture = gl.GetUniformLocation(shader.program.id(), "uTexture");
+    return true;
+}
+
+const FlatPass::Shader* FlatPass::ShaderFor(int key) {
+    if (key < PLAIN_COUNT) return &plain_[key];
+    auto it = pictures_.find(key);
+    if (it != pictures_.end()) return it->second.program ? &it->second : nullptr;
+    Shader& shader = pictures_[key];
+    const int shape = (key - 100) / 2;
+    std::string error;
+    if (!Build(gl_, shader, shaders::PictureFragment(shape, (key - 100) % 2 == 1), &error)) {
+        Log::Error("render: picture " + std::to_string(shape) + " does not build: " + error);
+        return nullptr;
+    }
+    return &shader;
+}
+
+void FlatPass::Use(int key, GLuint texture, PassStats& stats) {
+    if (key == program_ && texture == boundTexture_) return;
     Flush(stats);
-    program_ = program;
+    program_ = key;
     boundTexture_ = texture;
 }
 
 void FlatPass::Flush(PassStats& stats) {
     if (vertices_.empty()) return;
-    const Shader& shader = shaders_[program_];
-    gl_.UseProgram(shader.program.id());
-    gl_.UniformMatrix4fv(shader.projection, 1, GL_FALSE, projection_);
-    gl_.Uniform1i(shader.texture, 0);
+    const Shader* shader = ShaderFor(program_);
+    if (!shader) {
+        vertices_.clear();
+        return;
+    }
+    gl_.UseProgram(shader->program.id());
+    gl_.UniformMatrix4fv(shader->projection, 1, GL_FALSE, projection_);
+    gl_.Uniform1i(shader->texture, 0);
     gl_.BindTexture(GL_TEXTURE_2D, boundTexture_);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                    vertices_.data(), GL_STREAM_DRAW);
@@ -131,7 +159,9 @@ PassStats FlatPass::Draw(const FlatDrawList& list, TextCache& texts, const int v
             const bool plain = q->shape == FlatShape::RoundRect &&
                                (q->fill == FillMethod::None || q->fill == FillMethod::Horizontal ||
                                 q->fill == FillMethod::Vertical);
-            Use(!plain ? PICTURE : q->radius < 0.5f ? SOLID : ROUNDED, white_.id(), stats);
+            const bool radial = q->fill != FillMethod::None && !plain;
+            const int key = plain ? (q->radius < 0.5f ? SOLID : ROUNDED) : PictureKey(q->shape, radial);
+            Use(key, white_.id(), stats);
             float params[4] = {q->radius, static_cast<float>(q->shape), static_cast<float>(q->fill), 0};
             float fill[4] = {mathf::Clamp01(q->fillAmount), static_cast<float>(q->fillOrigin),
                              q->clockwise ? 1.0f : 0.0f, 0};

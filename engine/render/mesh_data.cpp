@@ -8,6 +8,10 @@ namespace {
 
 using Index = std::uint32_t;
 
+// Round shapes are cut coarsely: the software renderer pays per triangle, and with smooth
+// normals a 16-sided capsule still reads as round at phone size.
+constexpr int SEGMENTS = 16;
+
 Index Add(MeshData& m, Vector3 p, Vector3 n) {
     m.vertices.push_back({p, n});
     return static_cast<Index>(m.vertices.size() - 1);
@@ -95,27 +99,27 @@ std::vector<Ring> Hemisphere(float radius, float centreY, bool top, int steps) {
 
 MeshData Sphere() {
     MeshData m;
-    auto rings = Hemisphere(0.5f, 0, false, 8);
-    auto top = Hemisphere(0.5f, 0, true, 8);
+    auto rings = Hemisphere(0.5f, 0, false, 5);
+    auto top = Hemisphere(0.5f, 0, true, 5);
     rings.insert(rings.end(), top.begin() + 1, top.end());
-    Revolve(m, rings, 24);
+    Revolve(m, rings, SEGMENTS);
     return m;
 }
 
 MeshData Capsule() {
     MeshData m;
-    auto rings = Hemisphere(0.5f, -0.5f, false, 6);
-    auto top = Hemisphere(0.5f, 0.5f, true, 6);
+    auto rings = Hemisphere(0.5f, -0.5f, false, 4);
+    auto top = Hemisphere(0.5f, 0.5f, true, 4);
     rings.insert(rings.end(), top.begin(), top.end());
-    Revolve(m, rings, 20);
+    Revolve(m, rings, SEGMENTS);
     return m;
 }
 
 MeshData Cylinder() {
     MeshData m;
-    Revolve(m, {{0.5f, -1.0f, {1, 0, 0}}, {0.5f, 1.0f, {1, 0, 0}}}, 24);
-    Disc(m, 0.5f, 1.0f, true, 24);
-    Disc(m, 0.5f, -1.0f, false, 24);
+    Revolve(m, {{0.5f, -1.0f, {1, 0, 0}}, {0.5f, 1.0f, {1, 0, 0}}}, SEGMENTS);
+    Disc(m, 0.5f, 1.0f, true, SEGMENTS);
+    Disc(m, 0.5f, -1.0f, false, SEGMENTS);
     return m;
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int MAX_LIGHTS = 8;
 constexpr float SHADOW_ALPHA = 0.28f;
+constexpr float BLOB_ALPHA = 0.6f;
 
 struct SpriteVertex {
     float position[3];
@@ -44,6 +45,8 @@ void Push(std::vector<SpriteVertex>& out, Vector3 p, float u, float v, Color c, 
     out.push_back({{p.x, p.y, p.z}, {u, v}, {c.r, c.g, c.b, c.a}, static_cast<float>(shape)});
 }
 
+constexpr std::size_t PROJECTED_MAX_INDICES = 150;
+
 void PushQuad(std::vector<SpriteVertex>& out, Vector3 c, Vector3 right, Vector3 up, Color color,
               SpriteShape shape) {
     Vector3 bl = c - right - up, br = c + right - up, tl = c - right + up, tr = c + right + up;
@@ -53,6 +56,28 @@ void PushQuad(std::vector<SpriteVertex>& out, Vector3 c, Vector3 right, Vector3 
     Push(out, bl, 0, 1, color, shape);
     Push(out, tr, 1, 0, color, shape);
     Push(out, tl, 0, 0, color, shape);
+}
+
+// A soft dark patch on the ground under a mesh: as wide as its footprint, a little
+// towards where the light falls, fainter the higher the mesh floats.
+void AddBlob(std::vector<SpriteVertex>& out, const glm::mat4& model, const GpuMesh& mesh, float groundY,
+             Vector3 light) {
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec4 p = model * glm::vec4(corner & 1 ? mesh.boundsMax.x : mesh.boundsMin.x,
+                                        corner & 2 ? mesh.boundsMax.y : mesh.boundsMin.y,
+                                        corner & 4 ? mesh.boundsMax.z : mesh.boundsMin.z, 1.0f);
+        lo = glm::min(lo, glm::vec3(p));
+        hi = glm::max(hi, glm::vec3(p));
+    }
+    const float height = std::max(0.0f, lo.y - groundY);
+    const float alpha = BLOB_ALPHA * mathf::Clamp(1.0f - height / 3.0f, 0.25f, 1.0f);
+    const Vector3 d = light.Normalized();
+    const float lift = std::min((lo.y + hi.y) / 2 - groundY, 1.5f);
+    const Vector3 drift = d.y < -0.1f ? Vector3{d.x, 0, d.z} * (lift * 0.35f / -d.y) : Vector3{};
+    const Vector3 centre{(lo.x + hi.x) / 2 + drift.x, groundY + 0.01f, (lo.z + hi.z) / 2 + drift.z};
+    const float rx = std::max(0.15f, (hi.x - lo.x) * 0.75f), rz = std::max(0.15f, (hi.z - lo.z) * 0.75f);
+    PushQuad(out, centre, {rx, 0, 0}, {0, 0, rz}, Color(0.05f, 0.02f, 0.12f, alpha), SpriteShape::SoftDot);
 }
 
 } // namespace
@@ -203,10 +228,18 @@ void ScenePass::DrawMeshes(const SceneFrame& frame, GpuMeshes& meshes, const glm
             sun = &l;
             break;
         }
-    if (frame.shadowPlane && sun)
-        for (std::size_t i : opaque)
-            if (list[i].castShadow && !receiver[i] && list[i].model[3].y > shadowY + 0.01f)
+    // Boxes and flat things cast their true outline; rounder, finer meshes a soft blob,
+    // which costs one quad instead of hundreds of flattened triangles.
+    std::vector<SpriteVertex> blobs;
+    if (frame.shadowPlane)
+        for (std::size_t i : opaque) {
+            if (!list[i].castShadow || receiver[i] || list[i].model[3].y <= shadowY + 0.01f) continue;
+            const GpuMesh& g = meshes.Get(list[i].mesh);
+            if (sun && static_cast<std::size_t>(g.indexCount) <= PROJECTED_MAX_INDICES)
                 casters.push_back(i);
+            else
+                AddBlob(blobs, list[i].model, g, shadowY, sun ? sun->direction : Vector3::Down());
+        }
     std::sort(casters.begin(), casters.end(),
               [&](std::size_t a, std::size_t b) { return list[a].mesh < list[b].mesh; });
 
@@ -305,6 +338,30 @@ void ScenePass::DrawMeshes(const SceneFrame& frame, GpuMeshes& meshes, const glm
         gl_.UniformMatrix4fv(u_.flatten, 1, GL_FALSE, glm::value_ptr(identity));
         gl_.Uniform4f(u_.shadow, 0, 0, 0, 0);
         gl_.Enable(GL_CULL_FACE);
+    }
+    if (!blobs.empty()) {
+        gl_.UseProgram(sprite_.id());
+        gl_.UniformMatrix4fv(u_.spriteViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        gl_.Uniform1i(u_.spriteTexture, 0);
+        gl_.ActiveTexture(GL_TEXTURE0);
+        gl_.BindTexture(GL_TEXTURE_2D, white_.id());
+        gl_.Disable(GL_CULL_FACE);
+        gl_.DepthMask(GL_FALSE);
+        gl_.Enable(GL_POLYGON_OFFSET_FILL);
+        gl_.PolygonOffset(-2.0f, -2.0f);
+        gl_.Enable(GL_STENCIL_TEST);
+        gl_.StencilFunc(GL_EQUAL, 1, 0xFF);
+        gl_.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        gl_.BindVertexArray(spriteVao_.id());
+        gl_.BindBuffer(GL_ARRAY_BUFFER, spriteBuffer_.id());
+        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobs.size() * sizeof(SpriteVertex)),
+                       blobs.data(), GL_STREAM_DRAW);
+        gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(blobs.size()));
+        ++stats.drawCalls;
+        gl_.Disable(GL_STENCIL_TEST);
+        gl_.Disable(GL_POLYGON_OFFSET_FILL);
+        gl_.Enable(GL_CULL_FACE);
+        gl_.UseProgram(mesh_.id());
     }
 
     gl_.DepthMask(GL_FALSE);

@@ -215,7 +215,10 @@ void main() {
 )";
 
 // Pictures are signed distances in local units, so every edge is smooth at any scale.
-const std::string_view FLAT_PICTURE_FRAGMENT = R"(#version 300 es
+// Compiled once per shape (and with or without a fill) after "#version 300 es" and the
+// defines PICTURE_SHAPE and PICTURE_FILLS: the software renderer runs every branch a
+// shader holds, so one program holding them all would pay for all of them.
+const std::string_view FLAT_PICTURE_FRAGMENT = R"(
 precision highp float;
 precision highp int;
 const float PI = 3.14159265;
@@ -315,21 +318,24 @@ bool Filled(vec2 uv, vec2 p) {
 }
 
 void main() {
+    const int SHAPE = PICTURE_SHAPE; // one shape a program: the others fold away
     vec2 p = vLocal;
     vec2 h = vHalfSize;
     float m = min(h.x, h.y);
     vec2 uv = (p + h) / max(2.0 * h, vec2(1e-4));
+#if PICTURE_FILLS
     if (!Filled(uv, p)) discard;
+#endif
     vec4 color = vColor;
     float alpha = 1.0;
-    if (vShape == 0) {                // rounded rectangle with a soft inner shade
+    if (SHAPE == 0) {                // rounded rectangle with a soft inner shade
         alpha = Cover(RoundBox(p, h, vRadius));
         color.rgb *= mix(0.9, 1.06, uv.y);
-    } else if (vShape == 1) {         // text
+    } else if (SHAPE == 1) {         // text
         alpha = texture(uTexture, vUv).r;
-    } else if (vShape == 2) {         // disc
+    } else if (SHAPE == 2) {         // disc
         alpha = Cover(length(p) - m);
-    } else if (vShape == 3) {         // coin
+    } else if (SHAPE == 3) {         // coin
         float r = length(p);
         alpha = Cover(r - m);
         vec3 gold = mix(vec3(0.95, 0.62, 0.08), vec3(1.0, 0.86, 0.25), uv.y);
@@ -337,10 +343,10 @@ void main() {
         color.rgb *= mix(vec3(0.85, 0.5, 0.05), gold, rim);
         float mark = Cover(RoundBox(p, vec2(m * 0.12, m * 0.42), m * 0.1));
         color.rgb = mix(color.rgb, vColor.rgb * vec3(0.9, 0.55, 0.05), mark * 0.8);
-    } else if (vShape == 4) {         // star
+    } else if (SHAPE == 4) {         // star
         alpha = Cover(Star(p, m, m * 0.45));
         color.rgb *= mix(vec3(1.0, 0.7, 0.1), vec3(1.0, 0.9, 0.3), uv.y);
-    } else if (vShape == 5) {         // gift box with a ribbon
+    } else if (SHAPE == 5) {         // gift box with a ribbon
         vec2 bp = p + vec2(0.0, m * 0.12);
         float box = RoundBox(bp, vec2(m * 0.8, m * 0.68), m * 0.1);
         float lid = RoundBox(p - vec2(0.0, m * 0.5), vec2(m * 0.9, m * 0.2), m * 0.08);
@@ -349,43 +355,43 @@ void main() {
         alpha = Cover(body);
         float ribbon = min(abs(p.x) - m * 0.14, bow);
         color.rgb *= mix(vec3(0.93, 0.2, 0.35), vec3(1.0, 0.85, 0.2), Cover(ribbon));
-    } else if (vShape == 6) {         // heart
+    } else if (SHAPE == 6) {         // heart
         alpha = Cover(Heart(p, m));
         color.rgb *= vec3(0.95, 0.22, 0.35);
-    } else if (vShape == 7) {         // close cross
+    } else if (SHAPE == 7) {         // close cross
         float d = min(Segment(p, vec2(-m, -m) * 0.6, vec2(m, m) * 0.6), Segment(p, vec2(-m, m) * 0.6, vec2(m, -m) * 0.6));
         alpha = Cover(d - m * 0.14);
-    } else if (vShape == 8) {         // check mark
+    } else if (SHAPE == 8) {         // check mark
         float d = min(Segment(p, vec2(-0.6, 0.0) * m, vec2(-0.15, -0.45) * m), Segment(p, vec2(-0.15, -0.45) * m, vec2(0.65, 0.5) * m));
         alpha = Cover(d - m * 0.13);
-    } else if (vShape == 9) {         // play triangle
+    } else if (SHAPE == 9) {         // play triangle
         vec2 q = p / m;
         float d = max(max(-q.x - 0.45, dot(q, normalize(vec2(0.5, 0.866))) - 0.35), dot(q, normalize(vec2(0.5, -0.866))) - 0.35);
         alpha = Cover(d * m);
-    } else if (vShape == 10) {        // padlock
+    } else if (SHAPE == 10) {        // padlock
         float body = RoundBox(p + vec2(0.0, m * 0.25), vec2(m * 0.65, m * 0.5), m * 0.12);
         float shackle = abs(length(p - vec2(0.0, m * 0.25)) - m * 0.38) - m * 0.11;
         shackle = max(shackle, -(p.y - m * 0.25));
         alpha = Cover(min(body, shackle));
-    } else if (vShape == 11) {        // video badge: a rounded screen with a play mark
+    } else if (SHAPE == 11) {        // video badge: a rounded screen with a play mark
         float screen = RoundBox(p, h * 0.9, m * 0.25);
         vec2 q = p / m;
         float tri = max(max(-q.x - 0.25, dot(q, normalize(vec2(0.5, 0.866))) - 0.22), dot(q, normalize(vec2(0.5, -0.866))) - 0.22);
         alpha = Cover(screen) * (1.0 - Cover(tri * m)); // the mark cut through, readable on any body
-    } else if (vShape == 12) {        // soft glow
+    } else if (SHAPE == 12) {        // soft glow
         float r = length(p) / m;
         alpha = clamp(1.0 - r, 0.0, 1.0);
         alpha *= alpha;
-    } else if (vShape == 13) {        // ring
+    } else if (SHAPE == 13) {        // ring
         alpha = Cover(abs(length(p) - m * 0.85) - m * 0.15);
-    } else if (vShape == 14) {        // gear
+    } else if (SHAPE == 14) {        // gear
         float r = length(p);
         float a = atan(p.y, p.x);
         float teeth = smoothstep(-0.2, 0.2, cos(a * 8.0)) * m * 0.16;
         float d = r - (m * 0.78 + teeth);
         d = max(d, -(r - m * 0.3));
         alpha = Cover(d);
-    } else if (vShape == 15) {        // prize wheel: eight coloured slices round a hub
+    } else if (SHAPE == 15) {        // prize wheel: eight coloured slices round a hub
         float r = length(p);
         alpha = Cover(r - m);
         float slice = floor(mod(atan(p.y, p.x) / (PI / 4.0) + 8.0, 8.0));
@@ -394,17 +400,17 @@ void main() {
         float rim = Cover(r - m * 0.86);
         color.rgb *= mix(vec3(1.0), c, rim);
         color.rgb = mix(color.rgb, vec3(1.0), Cover(r - m * 0.16));
-    } else if (vShape == 16) {        // shopping bag
+    } else if (SHAPE == 16) {        // shopping bag
         float body = RoundBox(p + vec2(0.0, m * 0.2), vec2(m * 0.7, m * 0.6), m * 0.12);
         float handle = abs(length(p - vec2(0.0, m * 0.4)) - m * 0.3) - m * 0.08;
         handle = max(handle, -(p.y - m * 0.4));
         alpha = Cover(min(body, handle));
-    } else if (vShape == 17) {        // music note
+    } else if (SHAPE == 17) {        // music note
         float head = length((p - vec2(-m * 0.25, -m * 0.5)) * vec2(1.0, 1.35)) - m * 0.27;
         float stem = RoundBox(p - vec2(m * 0.0, m * 0.05), vec2(m * 0.06, m * 0.55), 0.0);
         float flag = Segment(p, vec2(m * 0.03, m * 0.58), vec2(m * 0.45, m * 0.25)) - m * 0.08;
         alpha = Cover(min(min(head, stem), flag));
-    } else if (vShape == 18) {        // speaker with two waves
+    } else if (SHAPE == 18) {        // speaker with two waves
         float box = RoundBox(p + vec2(m * 0.45, 0.0), vec2(m * 0.16, m * 0.22), m * 0.04);
         vec2 q = p + vec2(m * 0.2, 0.0);
         float cone = max(max(-q.x - m * 0.05, q.x - m * 0.3), abs(q.y) - (m * 0.22 + q.x * 1.3));
@@ -416,14 +422,14 @@ void main() {
             waves = min(waves, w);
         }
         alpha = Cover(min(min(box, cone), waves));
-    } else if (vShape == 19) {        // skip: two triangles and a bar
+    } else if (SHAPE == 19) {        // skip: two triangles and a bar
         vec2 q = p / m;
         vec2 a = q + vec2(0.3, 0.0), b = q - vec2(0.15, 0.0);
         float t1 = max(max(-a.x - 0.28, dot(a, normalize(vec2(0.5, 0.866))) - 0.2), dot(a, normalize(vec2(0.5, -0.866))) - 0.2);
         float t2 = max(max(-b.x - 0.28, dot(b, normalize(vec2(0.5, 0.866))) - 0.2), dot(b, normalize(vec2(0.5, -0.866))) - 0.2);
         float bar = RoundBox(q - vec2(0.62, 0.0), vec2(0.07, 0.45), 0.0);
         alpha = Cover(min(min(t1, t2), bar) * m);
-    } else if (vShape == 20) {        // retry: an open ring with an arrow head
+    } else if (SHAPE == 20) {        // retry: an open ring with an arrow head
         float r = length(p);
         float arc = abs(r - m * 0.6) - m * 0.13;
         float a = atan(p.y, p.x);
@@ -432,7 +438,7 @@ void main() {
         vec2 q = (p - tip) / m;
         float head = max(max(q.y - 0.05, -q.x * 0.9 + q.y * 0.4 - 0.28), q.x * 0.9 + q.y * 0.4 - 0.28);
         alpha = Cover(min(arc, head * m));
-    } else if (vShape == 21) {        // shield, two-toned
+    } else if (SHAPE == 21) {        // shield, two-toned
         vec2 q = vec2(abs(p.x), p.y);
         vec2 edge = normalize(vec2(0.75, -0.62));
         float top = RoundBox(p - vec2(0.0, m * 0.25), vec2(m * 0.62, m * 0.5), m * 0.14);
@@ -440,24 +446,24 @@ void main() {
         float d = min(top, point);
         alpha = Cover(d);
         color.rgb *= mix(vec3(0.2, 0.45, 0.95), vec3(0.45, 0.75, 1.0), Cover(d + m * 0.16));
-    } else if (vShape == 22) {        // lightning bolt
+    } else if (SHAPE == 22) {        // lightning bolt
         vec2 a = vec2(0.3, 0.85) * m, b = vec2(-0.22, 0.02) * m, c = vec2(0.22, -0.02) * m, e = vec2(-0.3, -0.85) * m;
         float d = min(min(Segment(p, a, b), Segment(p, b, c)), Segment(p, c, e)) - m * 0.13;
         alpha = Cover(d);
         color.rgb *= vec3(1.0, 0.82, 0.2);
-    } else if (vShape == 23) {        // clock
+    } else if (SHAPE == 23) {        // clock
         float r = length(p);
         alpha = Cover(r - m * 0.9);
         float face = Cover(r - m * 0.76);
         float hands = min(Segment(p, vec2(0.0), vec2(0.0, m * 0.52)), Segment(p, vec2(0.0), vec2(m * 0.38, 0.0))) - m * 0.07;
         color.rgb *= mix(vec3(0.3, 0.55, 0.95), mix(vec3(1.0), vec3(0.15, 0.15, 0.3), Cover(hands)), face);
-    } else if (vShape == 24) {        // eye
+    } else if (SHAPE == 24) {        // eye
         float lens = max(length(p - vec2(0.0, -m * 0.55)) - m * 0.95, length(p + vec2(0.0, -m * 0.55)) - m * 0.95);
         alpha = Cover(lens);
         float r = length(p);
         vec3 eye = mix(vec3(1.0), mix(vec3(0.2, 0.55, 0.95), vec3(0.1, 0.1, 0.2), Cover(r - m * 0.14)), Cover(r - m * 0.32));
         color.rgb *= eye;
-    } else if (vShape == 25) {        // snowflake: three bars and their tips
+    } else if (SHAPE == 25) {        // snowflake: three bars and their tips
         float d = 1e5;
         for (int k = 0; k < 3; ++k) {
             float a = float(k) * PI / 3.0;
@@ -474,5 +480,10 @@ void main() {
     outColor = vec4(color.rgb, color.a * alpha);
 }
 )";
+
+std::string PictureFragment(int shape, bool fills) {
+    return "#version 300 es\n#define PICTURE_SHAPE " + std::to_string(shape) + "\n#define PICTURE_FILLS " +
+           (fills ? "1" : "0") + "\n" + std::string(FLAT_PICTURE_FRAGMENT);
+}
 
 } // namespace engine::render::shaders

@@ -106,7 +106,7 @@ void SceneCollector::AddRenderer(GameObject& go, visual::Renderer& r, SceneFrame
     const glm::mat4& m = WorldMatrix(go.transform());
     out.meshes.push_back({id, m, material ? material->color() : Color::White(), r.castShadows});
     if (!r.receiveShadows) return;
-    // The widest flat thing that takes shadows is the ground they fall on.
+    // The widest thing wider than tall that takes shadows is the ground they fall on.
     const auto& b = mesh->bounds();
     glm::vec3 ex = glm::vec3(m[0]) * b.size.x, ey = glm::vec3(m[1]) * b.size.y,
               ez = glm::vec3(m[2]) * b.size.z;
@@ -114,7 +114,7 @@ void SceneCollector::AddRenderer(GameObject& go, visual::Renderer& r, SceneFrame
     float spanY = std::abs(ex.y) + std::abs(ey.y) + std::abs(ez.y);
     float spanZ = std::abs(ex.z) + std::abs(ey.z) + std::abs(ez.z);
     float area = spanX * spanZ;
-    if (area < 16.0f || spanY >= 0.25f * std::min(spanX, spanZ) || (ground_ && area <= ground_->area)) return;
+    if (area < 16.0f || spanY >= std::max(spanX, spanZ) || (ground_ && area <= ground_->area)) return;
     glm::vec4 centre = m * glm::vec4(b.center.x, b.center.y, b.center.z, 1.0f);
     ground_ = Ground{area, centre.y + spanY / 2};
 }

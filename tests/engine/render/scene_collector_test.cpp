@@ -92,10 +92,10 @@ TEST(MeshConversion, AMeshWithoutNormalsGetsThemFromItsTriangles) {
     EXPECT_NEAR(data.vertices[1].normal.y, 1.0f, 1e-5);
 }
 
-TEST_F(Collect, ShadowsFallOnTheTopOfTheWidestFlatReceiver) {
+TEST_F(Collect, ShadowsFallOnTheTopOfTheWidestReceiverThatIsWiderThanTall) {
     GameObject* floor = Primitive(visual::PrimitiveType::Box, Color::White());
-    floor->transform().SetLocalScale({40, 1, 40});
-    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->transform().SetLocalScale({40, 6, 40}); // a thick slab: its top is the ground
+    floor->transform().SetPosition({0, -3, 0});
     GameObject* plate = Primitive(visual::PrimitiveType::Plane, Color::White());
     plate->transform().SetPosition({0, 3, 0}); // 10 x 10: flat but smaller
     GameObject* pillar = Primitive(visual::PrimitiveType::Cylinder, Color::White());

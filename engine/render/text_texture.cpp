@@ -14,6 +14,10 @@ void Parameters(const Gl& gl) {
 GLuint TextTexture(const Gl& gl, CachedText& text) {
     if (text.texture) return text.texture.id();
     if (text.width <= 0 || text.height <= 0) return 0;
+    // A line longer than the driver's largest texture is not drawn rather than drawn wrong.
+    GLint largest = 0;
+    gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (text.width > largest || text.height > largest) return 0;
     text.texture = MakeTexture(gl);
     gl.BindTexture(GL_TEXTURE_2D, text.texture.id());
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -5,7 +5,8 @@
 
 namespace engine::render {
 
-// The line's texture, uploaded on first use; 0 for an empty line.
+// The line's texture, uploaded on first use; 0 for an empty line or one too long for a
+// texture of this driver.
 GLuint TextTexture(const Gl& gl, CachedText& text);
 
 // A 1x1 opaque texel for quads that sample nothing.

@@ -16,6 +16,7 @@ namespace {
 constexpr const char* REGULAR = "DejaVuSans.ttf";
 constexpr const char* BOLD = "DejaVuSans-Bold.ttf";
 constexpr int MIN_PIXELS = 4, MAX_PIXELS = 512;
+constexpr int MAX_LINE_PIXELS = 8192;
 
 bool HasFace(const std::filesystem::path& folder) {
     std::error_code ec;
@@ -100,6 +101,9 @@ TextBitmap TtfRasterizer::Rasterize(std::string_view utf8, TextStyle style) {
     TTF_Font* font = Font(style);
     if (!font || utf8.empty()) return out;
     std::string text(utf8);
+    // A runaway line would cost hundreds of megabytes and fit no texture: it is not drawn.
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || w > MAX_LINE_PIXELS) return out;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return out;
     // Blended output is 32-bit ARGB; only the alpha matters for white text.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/ttf_rasterizer.h"
 #include "tests/engine/render/fake_rasterizer.h"
 
@@ -55,6 +57,8 @@ TEST(TtfRasterizer, ThePackagedFontRendersALineThatGrowsWithTheSize) {
     EXPECT_GT(inked, 100);
     EXPECT_GT(ttf->Metrics({48, false}).ascent, 30);
     EXPECT_EQ(ttf->Rasterize("", {24, false}).width, 0);
+    // A runaway line is refused, not turned into a picture no texture can hold.
+    EXPECT_EQ(ttf->Rasterize(std::string(5000, 'W'), {48, false}).width, 0);
 }
 
 } // namespace

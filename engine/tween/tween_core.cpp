@@ -2,6 +2,27 @@
 
 namespace engine::tween {
 
+LoopPoint LocateInLoops(Micros local, Micros durationUs, int loops, LoopType loopType) {
+    const bool endless = loops < 0;
+    const int cycles = loops < 1 ? 1 : loops;
+    LoopPoint at;
+    if (durationUs <= 0) {
+        // Zero-length: every update lands on the end of the last cycle; endless ones stay there.
+        at.cycle = endless ? 0 : cycles - 1;
+        at.finished = !endless;
+    } else {
+        at.cycle = local / durationUs;
+        at.fraction = static_cast<double>(local % durationUs) / static_cast<double>(durationUs);
+        if (!endless && at.cycle >= cycles) {
+            at.cycle = cycles - 1;
+            at.fraction = 1.0;
+            at.finished = true;
+        }
+    }
+    at.backwards = loopType == LoopType::Yoyo && at.cycle % 2 == 1;
+    return at;
+}
+
 bool TweenCore::Render(Micros elapsed) {
     if (elapsed < delayUs) return false;
     Micros local = elapsed - delayUs;
@@ -9,28 +30,10 @@ bool TweenCore::Render(Micros elapsed) {
         begun = true;
         Begin();
     }
-    const int cycles = loops < 1 ? 1 : loops;
-    long long cycle = 0;
-    double fraction = 1.0;
-    bool finished = false;
-    if (durationUs <= 0) {
-        // Zero-length: every update lands on the end of the last cycle; endless ones stay there.
-        cycle = Endless() ? 0 : cycles - 1;
-        finished = !Endless();
-    } else {
-        cycle = local / durationUs;
-        fraction = static_cast<double>(local % durationUs) / static_cast<double>(durationUs);
-        if (!Endless() && cycle >= cycles) {
-            cycle = cycles - 1;
-            fraction = 1.0;
-            finished = true;
-        }
-    }
-    const bool backwards = loopType == LoopType::Yoyo && cycle % 2 == 1;
-    const float x = static_cast<float>(backwards ? 1.0 - fraction : fraction);
-    Apply(Evaluate(ease, x));
+    const LoopPoint at = LocateInLoops(local, durationUs, loops, loopType);
+    Apply(Evaluate(ease, static_cast<float>(at.backwards ? 1.0 - at.fraction : at.fraction)));
     if (onUpdate) onUpdate();
-    return finished;
+    return at.finished;
 }
 
 } // namespace engine::tween

@@ -14,6 +14,15 @@ enum class LoopType {
     Yoyo,    // every second cycle plays backwards: ping-pong
 };
 
+// Where `local` time (delay already taken off) falls among a tween's loops.
+struct LoopPoint {
+    long long cycle = 0;
+    double fraction = 1.0; // 0..1 within the cycle, before the ease
+    bool finished = false;
+    bool backwards = false; // a yoyo cycle running back
+};
+LoopPoint LocateInLoops(Micros local, Micros durationUs, int loops, LoopType loopType);
+
 class TweenCore {
 public:
     virtual ~TweenCore() = default;

@@ -21,23 +21,11 @@ bool SequenceCore::Render(Micros elapsed) {
     if (elapsed < delayUs) return false;
     const Micros local = elapsed - delayUs;
     begun = true;
-    const int cycles = loops < 1 ? 1 : loops;
-    long long cycle = 0;
-    double fraction = 1.0;
-    bool finished = false;
-    if (durationUs <= 0) {
-        cycle = Endless() ? 0 : cycles - 1;
-        finished = !Endless();
-    } else {
-        cycle = local / durationUs;
-        fraction = static_cast<double>(local % durationUs) / static_cast<double>(durationUs);
-        if (!Endless() && cycle >= cycles) {
-            cycle = cycles - 1;
-            fraction = 1.0;
-            finished = true;
-        }
-    }
-    const bool backwards = loopType == LoopType::Yoyo && cycle % 2 == 1;
+    const LoopPoint at = LocateInLoops(local, durationUs, loops, loopType);
+    const long long cycle = at.cycle;
+    const double fraction = at.fraction;
+    const bool finished = at.finished;
+    const bool backwards = at.backwards;
     if (cycle != cycle_) {
         cycle_ = cycle;
         for (auto& item : items_) item.done = false;

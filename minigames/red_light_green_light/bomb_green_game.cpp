@@ -51,7 +51,7 @@ void BombGreenGame::SetKinematic(bool isKinematic) {
 }
 
 void BombGreenGame::FixedUpdate() {
-    SenseRunners();
+    SenseRunners(false);
     if (!isFree) return;
     if (auto* body = Body()) {
         const Vector3 towards = (targetPosition - transform().position()).Normalized();
@@ -59,7 +59,7 @@ void BombGreenGame::FixedUpdate() {
     }
 }
 
-void BombGreenGame::SenseRunners() {
+void BombGreenGame::SenseRunners(bool always) {
     auto& physics = world().System<engine::physics::PhysicsWorld>();
     const Vector3 at = transform().position();
     const std::uint32_t playerMask = world().layers.GetMask({redlight::LAYER_PLAYER});
@@ -73,7 +73,7 @@ void BombGreenGame::SenseRunners() {
             }
     if (!enemyMask) return;
     const auto near = physics.OverlapSphere(at, BLAST_RADIUS, enemyMask);
-    if (static_cast<int>(near.size()) == lastcolliderLength) return;
+    if (!always && static_cast<int>(near.size()) == lastcolliderLength) return;
     lastcolliderLength = static_cast<int>(near.size());
     listEnemy.clear();
     for (auto* c : near)
@@ -116,6 +116,9 @@ engine::Sequence BombGreenGame::Fuse() {
 }
 
 void BombGreenGame::Explode() {
+    // Leaving the bomb's own volume takes a bot off the list while it is still as near, and
+    // an unchanged count would never put it back: look afresh.
+    SenseRunners(true);
     if (BombGameParticle* blast = BombGameParticle::Find(world())) blast->Explosion(transform().position());
     if (tenfold::player* runner = player.Get()) runner->DeadMethod(); // only a caught runner dies
     Gamemanager* manager = Gamemanager::ins.Get();

@@ -41,7 +41,8 @@ private:
     engine::physics::Rigidbody* Body();
     engine::physics::SphereCollider* Sphere();
     void Land();
-    void SenseRunners();
+    // Who is within the blast. `always` rebuilds the bots even when their number is unchanged.
+    void SenseRunners(bool always);
     engine::Sequence Fuse();
     void Explode();
     engine::Weak<engine::physics::Rigidbody> _rigidbody;

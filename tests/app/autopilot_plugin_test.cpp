@@ -9,19 +9,15 @@
 #include "shell/gamemanager.h"
 #include "shell/ui_manager.h"
 #include "shell/win_ui.h"
+#include "tests/app/run_files.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace tenfold {
 namespace {
 
-using engine::testing::TempFolder;
+using tenfold::testing::ReadAll;
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using engine::testing::TempFolder;
 
 SessionSettings Settings(const TempFolder& dir, double seconds, std::string_view script = {}) {
     SessionSettings s;

@@ -6,6 +6,7 @@
 #include "app/game_session.h"
 #include "shell/game_scenes.h"
 #include "shell/prefs.h"
+#include "tests/app/run_files.h"
 #include "tests/engine/store/temp_folder.h"
 
 using namespace tenfold;
@@ -13,12 +14,7 @@ using engine::testing::TempFolder;
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tenfold::testing::ReadAll;
 
 // The time of the first log line holding `text`, or -1.
 double LoggedAt(const std::string& log, const std::string& text) {

@@ -12,27 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/run_files.h"
 #include "tests/engine/store/temp_folder.h"
 
 using engine::testing::TempFolder;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tenfold::testing::ReadAll;
+using Result = tenfold::testing::RunResult;
 
 std::filesystem::path Binary() {
-    const char* dir = std::getenv("TENFOLD_BIN_DIR");
-    return std::filesystem::path(dir ? dir : ".") / "app" / "tenfold";
+    return tenfold::testing::TenfoldBinary();
 }
 
 // Runs the binary with `args` and exactly the environment `env`; no shell is involved.

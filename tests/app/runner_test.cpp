@@ -7,29 +7,20 @@
 #include <sstream>
 #include <string>
 
+#include "tests/app/run_files.h"
 #include "tests/engine/store/temp_folder.h"
 
 using engine::testing::TempFolder;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tenfold::testing::ReadAll;
+using Result = tenfold::testing::RunResult;
 
 // Arguments are quoted for the shell; the tests pass only plain paths and words.
 Result Tenfold(const std::string& args) {
     TempFolder capture;
-    const char* dir = std::getenv("TENFOLD_BIN_DIR");
-    const std::string binary = (std::filesystem::path(dir ? dir : ".") / "app" / "tenfold").string();
+    const std::string binary = tenfold::testing::TenfoldBinary().string();
     // A hung run fails its test instead of stalling the suite.
     const std::string command = "timeout 60 '" + binary + "' " + args + " >'" + (capture / "out").string() +
                                 "' 2>'" + (capture / "err").string() + "' </dev/null";

@@ -1,6 +1,7 @@
 #include "minigames/red_light_green_light/detector.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "boosters/booster_name.h"
@@ -38,11 +39,10 @@ static void Stop(const char* name) {
 
 std::string Detector::TimerText(int seconds) {
     if (seconds < 0) seconds = 0;
-    const int minutes = seconds / 60, rest = seconds % 60;
-    if (seconds >= 60)
-        return (minutes < 10 ? "0" : "") + std::to_string(minutes) + (rest <= 9 ? ":0" : ":") +
-               std::to_string(rest);
-    return (rest >= 10 ? "00:" : "00:0") + std::to_string(rest);
+    // Minutes take two digits, or more past 99: never "010:00".
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
 }
 
 void Detector::Awake() {

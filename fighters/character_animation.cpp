@@ -1,6 +1,7 @@
 #include "fighters/character_animation.h"
 
 #include "engine/scene/game_object.h"
+#include "fighters/punch_hit_box.h"
 
 namespace tenfold {
 
@@ -30,6 +31,13 @@ void CharacterAnimation::SetTrigger(const char* name) {
 
 void CharacterAnimation::PlayState(const char* name) {
     if (auto* a = Anim()) a->Play(name);
+}
+
+void CharacterAnimation::Stun(bool stun) {
+    SetBool(STUN, stun);
+    if (!stun) return;
+    for (PunchHitBox* box : gameObject().GetComponentsInChildren<PunchHitBox>(true))
+        if (!box->owner || box->owner == &gameObject()) box->SetActiveBoxCollider(false);
 }
 
 void CharacterAnimation::EndPunchAnim() {

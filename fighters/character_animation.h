@@ -36,7 +36,8 @@ public:
     void Run(bool isRun) { SetBool(MOVE, isRun); }
     void Jump(bool isJump) { SetBool(JUMP, isJump); }
     void Punch(bool punch) { SetBool(PUNCH, punch); }
-    void Stun(bool stun) { SetBool(STUN, stun); }
+    // A stunned character's punch boxes are disarmed too, whichever fighter it is.
+    void Stun(bool stun);
     void Smash(bool smash) { SetBool(SMASH, smash); }
     void ThrowKnive(bool throwKnive) { SetBool(THROW_KNIVE, throwKnive); }
     void ThrowAxe(bool throwAxe) { SetBool(AXE, throwAxe); }

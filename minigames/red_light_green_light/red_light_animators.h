@@ -8,8 +8,8 @@
 namespace tenfold::redlight {
 
 // Where the follow camera sits behind the player, and how far it looks down.
-inline constexpr engine::Vector3 CAMERA_BEHIND{0, 5.5f, -8.0f};
-inline constexpr float CAMERA_PITCH = 22.0f;
+inline constexpr engine::Vector3 CAMERA_BEHIND{0, 6.0f, -8.5f};
+inline constexpr float CAMERA_PITCH = 18.0f;
 
 // Runners: "Idle", "Run", "KnockBack" (ends with OnStandUp), "JumpGoal", "Die", "Victory".
 // The clips move the child "Model".

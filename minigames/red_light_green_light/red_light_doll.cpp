@@ -84,7 +84,7 @@ static void BuildGuards(BuildContext& c, Detector& doll) {
 
 static void BuildLamps(BuildContext& c, Detector& doll) {
     engine::GameObject* bar = c.world.CreateObject("Lamps", c.built.map);
-    bar->transform().SetPosition({0, 7.2f, FINISH_Z + 0.5f});
+    bar->transform().SetPosition({0, 6.8f, FINISH_Z + 0.5f});
     Shape(bar, "Beam", PrimitiveType::Box, {{0, 0, 0}, {11, 0.3f, 0.3f}},
           c.paint("Beam", Color::Hex(0x333D47)));
     doll.materLamp = {c.paint("LampOff", Color::Hex(0x3B3B3B)), c.paint("LampLit", Color::Hex(0xFF2D2D))};
@@ -95,11 +95,11 @@ static void BuildLamps(BuildContext& c, Detector& doll) {
         doll.meshLamp.emplace_back(lamp->GetComponent<engine::visual::MeshRenderer>());
     }
     engine::GameObject* text = c.world.CreateObject("timerText", c.built.map);
-    text->transform().SetPosition({0, 9.1f, FINISH_Z + 0.5f});
+    text->transform().SetPosition({0, 8.0f, FINISH_Z + 0.5f});
     auto* countdown = text->AddComponent<engine::visual::TextMesh>();
     countdown->text = Detector::TimerText(doll.timer);
-    countdown->fontSize = 60;
-    countdown->characterSize = 0.3f;
+    countdown->fontSize = 50;
+    countdown->characterSize = 0.22f; // a metre tall
     countdown->color = Color::White();
     doll.timerText = countdown;
 }

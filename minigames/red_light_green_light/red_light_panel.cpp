@@ -8,7 +8,7 @@ namespace tenfold {
 
 static void Caption(const engine::Weak<engine::GameObject>& light, const char* text) {
     if (engine::GameObject* frame = light.Get())
-        layout::Label(frame, "Label", text, {280, 70}, {0, 0}, 40, layout::WHITE);
+        layout::Label(frame, "Label", text, {280, 70}, {0, 0}, 30, layout::PANEL);
 }
 
 void DressRedLightPanel(const ShellScene& shell) {

@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
@@ -48,6 +50,8 @@ static RunnerParts BuildRunner(BuildContext& c, engine::GameObject* parent, cons
     mover->radius = 0.4f;
     mover->height = 1.8f;
     r.animator = r.root->AddComponent<engine::anim::Animator>();
+    // A knocked-over runner gets up only through its clip's event.
+    assert(RunnerController()->HasEvent(EVENT_STAND_UP));
     r.animator->SetController(RunnerController());
     r.relay = r.root->AddComponent<AnimationEvent>();
     r.groundCheck = c.world.CreateObject("groundCheck", r.root);

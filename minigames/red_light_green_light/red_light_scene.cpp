@@ -46,7 +46,7 @@ void BuildField(BuildContext& c) {
     engine::GameObject* sun = world.CreateObject("Sun");
     sun->transform().SetEulerAngles({52, -30, 0});
     auto* light = sun->AddComponent<engine::visual::Light>();
-    light->intensity = 1.1f;
+    light->intensity = 0.9f;
     light->shadows = engine::visual::LightShadows::Soft;
 
     const float length = FIELD_FRONT_Z - FIELD_BACK_Z;
@@ -55,7 +55,7 @@ void BuildField(BuildContext& c) {
     // Deep enough that a thrown bomb cannot pass through it between two physics steps.
     engine::GameObject* ground =
         SolidBox(field, "Ground", {0, -3.0f, middle}, {FIELD_HALF_WIDTH * 2 + 4, 6, length},
-                 c.paint("Sand", Color::Hex(0xE9CF9C)));
+                 c.paint("Sand", Color::Hex(0xC9A46A)));
     ground->SetLayer(world.layers.NameToLayer(LAYER_GROUND));
     engine::GameObject* walkable = world.CreateObject("Walkable");
     walkable->transform().SetPosition({0, 0, middle});

@@ -59,7 +59,7 @@ static ObjectTemplateRef SlidePadTemplate(BuildContext& c) {
         for (float z : {-0.7f, 0.1f, 0.9f})
             for (float side : {-1.0f, 1.0f})
                 Shape(&go, "Chevron", PrimitiveType::Box,
-                      {{side * 0.22f, 0.07f, z}, {0.5f, 0.02f, 0.12f}, {0, side * -35.0f, 0}}, chevron);
+                      {{side * 0.22f, 0.07f, z}, {0.5f, 0.02f, 0.12f}, {0, side * 35.0f, 0}}, chevron);
     });
 }
 

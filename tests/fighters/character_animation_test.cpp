@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "engine/anim/animation_event_receiver.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/test_world.h"
 #include "fighters/character_animation.h"
+#include "fighters/punch_hit_box.h"
 
 namespace tenfold {
 namespace {
@@ -73,6 +75,16 @@ TEST_F(Character, ClipEventsClearTheirBoolAndRunEveryLiveTarget) {
     anim->OnThrowKniveComplete();
     EXPECT_EQ(throws, 12); // the destroyed owner's target no longer runs
     anim->OnEndDie();      // no target: nothing happens
+}
+
+TEST_F(Character, AStunDisarmsTheCharactersOwnPunchBox) {
+    engine::GameObject* fist = world.CreateObject("PunchHitBox", body);
+    auto* volume = fist->AddComponent<engine::physics::BoxCollider>();
+    volume->isTrigger = true;
+    fist->AddComponent<PunchHitBox>()->owner = body;
+    anim->Stun(true);
+    EXPECT_TRUE(animator->GetBool("Stun"));
+    EXPECT_FALSE(volume->enabled());
 }
 
 TEST(CharacterAnimationAlone, WithoutAnAnimatorCommandsDoNothingUntilOneIsAdded) {

@@ -12,51 +12,59 @@ using engine::anim::Keyframe;
 
 static constexpr const char* MODEL = "Model";
 
+static std::shared_ptr<const engine::anim::CompiledController> CompileRunner(bool bleeds) {
+    AnimatorController c;
+    c.AddBool(PARAM_RUN)
+        .AddInt(PARAM_CHANGE_IDLE, 1)
+        .AddTrigger(TRIGGER_KNOCK_BACK)
+        .AddTrigger(TRIGGER_JUMP_GOAL);
+    c.AddState("Idle", AnimationClip::Looping(1.2f, "Idle")
+                           .Curve(MODEL, CurveProperty::LocalScale,
+                                  {{0, {1, 1, 1}}, {0.6f, {1.02f, 0.98f, 1.02f}}, {1.2f, {1, 1, 1}}}));
+    c.AddState("Run", AnimationClip::Looping(0.4f, "Run")
+                          .Curve(MODEL, CurveProperty::LocalPosition,
+                                 {{0, {0, 0, 0}},
+                                  {0.1f, {0, 0.12f, 0}},
+                                  {0.2f, {0, 0, 0}},
+                                  {0.3f, {0, 0.12f, 0}},
+                                  {0.4f, {0, 0, 0}}})
+                          .Curve(MODEL, CurveProperty::LocalEulerAngles,
+                                 {{0, {12, 0, 4}}, {0.2f, {12, 0, -4}}, {0.4f, {12, 0, 4}}}));
+    c.AddState("KnockBack",
+               AnimationClip::Once(1.2f, "KnockBack")
+                   .Curve(MODEL, CurveProperty::LocalEulerAngles,
+                          {{0, {0, 0, 0}}, {0.25f, {-75, 0, 0}}, {0.9f, {-75, 0, 0}}, {1.2f, {0, 0, 0}}})
+                   .Event(1.2f, EVENT_STAND_UP));
+    c.AddState("JumpGoal", AnimationClip::Looping(0.6f, "JumpGoal")
+                               .Curve(MODEL, CurveProperty::LocalPosition,
+                                      {{0, {0, 0, 0}}, {0.3f, {0, 0.6f, 0}}, {0.6f, {0, 0, 0}}}));
+    AnimationClip die =
+        AnimationClip::Once(0.6f, STATE_DIE)
+            .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.5f, {-90, 0, 0}}})
+            .Curve(MODEL, CurveProperty::LocalPosition, {{0, {0, 0, 0}}, {0.5f, {0, 0.25f, 0}}});
+    if (bleeds) die.Event(0.1f, EVENT_BLOOD);
+    c.AddState(STATE_DIE, die);
+    c.AddState(STATE_VICTORY,
+               AnimationClip::Looping(0.5f, STATE_VICTORY)
+                   .Curve(MODEL, CurveProperty::LocalPosition,
+                          {{0, {0, 0, 0}}, {0.25f, {0, 0.5f, 0}}, {0.5f, {0, 0, 0}}})
+                   .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.5f, {0, 360, 0}}}));
+    c.AddTransition("Idle", "Run").If(PARAM_RUN).Equals(PARAM_CHANGE_IDLE, 0);
+    c.AddTransition("Run", "Idle").Equals(PARAM_CHANGE_IDLE, 1);
+    c.AddTransition("Run", "Idle").IfNot(PARAM_RUN);
+    c.AddAnyStateTransition("KnockBack").If(TRIGGER_KNOCK_BACK);
+    c.AddTransition("KnockBack", "Idle").ExitTime(1.0f);
+    c.AddAnyStateTransition("JumpGoal").If(TRIGGER_JUMP_GOAL);
+    return c.Compile();
+}
+
 std::shared_ptr<const engine::anim::CompiledController> RunnerController() {
-    static const auto compiled = [] {
-        AnimatorController c;
-        c.AddBool(PARAM_RUN)
-            .AddInt(PARAM_CHANGE_IDLE, 1)
-            .AddTrigger(TRIGGER_KNOCK_BACK)
-            .AddTrigger(TRIGGER_JUMP_GOAL);
-        c.AddState("Idle", AnimationClip::Looping(1.2f, "Idle")
-                               .Curve(MODEL, CurveProperty::LocalScale,
-                                      {{0, {1, 1, 1}}, {0.6f, {1.02f, 0.98f, 1.02f}}, {1.2f, {1, 1, 1}}}));
-        c.AddState("Run", AnimationClip::Looping(0.4f, "Run")
-                              .Curve(MODEL, CurveProperty::LocalPosition,
-                                     {{0, {0, 0, 0}},
-                                      {0.1f, {0, 0.12f, 0}},
-                                      {0.2f, {0, 0, 0}},
-                                      {0.3f, {0, 0.12f, 0}},
-                                      {0.4f, {0, 0, 0}}})
-                              .Curve(MODEL, CurveProperty::LocalEulerAngles,
-                                     {{0, {12, 0, 4}}, {0.2f, {12, 0, -4}}, {0.4f, {12, 0, 4}}}));
-        c.AddState("KnockBack",
-                   AnimationClip::Once(1.2f, "KnockBack")
-                       .Curve(MODEL, CurveProperty::LocalEulerAngles,
-                              {{0, {0, 0, 0}}, {0.25f, {-75, 0, 0}}, {0.9f, {-75, 0, 0}}, {1.2f, {0, 0, 0}}})
-                       .Event(1.2f, EVENT_STAND_UP));
-        c.AddState("JumpGoal", AnimationClip::Looping(0.6f, "JumpGoal")
-                                   .Curve(MODEL, CurveProperty::LocalPosition,
-                                          {{0, {0, 0, 0}}, {0.3f, {0, 0.6f, 0}}, {0.6f, {0, 0, 0}}}));
-        c.AddState(STATE_DIE,
-                   AnimationClip::Once(0.6f, STATE_DIE)
-                       .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.5f, {-90, 0, 0}}})
-                       .Curve(MODEL, CurveProperty::LocalPosition, {{0, {0, 0, 0}}, {0.5f, {0, 0.25f, 0}}})
-                       .Event(0.1f, EVENT_BLOOD));
-        c.AddState(STATE_VICTORY,
-                   AnimationClip::Looping(0.5f, STATE_VICTORY)
-                       .Curve(MODEL, CurveProperty::LocalPosition,
-                              {{0, {0, 0, 0}}, {0.25f, {0, 0.5f, 0}}, {0.5f, {0, 0, 0}}})
-                       .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.5f, {0, 360, 0}}}));
-        c.AddTransition("Idle", "Run").If(PARAM_RUN).Equals(PARAM_CHANGE_IDLE, 0);
-        c.AddTransition("Run", "Idle").Equals(PARAM_CHANGE_IDLE, 1);
-        c.AddTransition("Run", "Idle").IfNot(PARAM_RUN);
-        c.AddAnyStateTransition("KnockBack").If(TRIGGER_KNOCK_BACK);
-        c.AddTransition("KnockBack", "Idle").ExitTime(1.0f);
-        c.AddAnyStateTransition("JumpGoal").If(TRIGGER_JUMP_GOAL);
-        return c.Compile();
-    }();
+    static const auto compiled = CompileRunner(true);
+    return compiled;
+}
+
+std::shared_ptr<const engine::anim::CompiledController> BotController() {
+    static const auto compiled = CompileRunner(false);
     return compiled;
 }
 

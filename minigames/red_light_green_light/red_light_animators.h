@@ -12,8 +12,9 @@ inline constexpr engine::Vector3 CAMERA_BEHIND{0, 6.0f, -8.5f};
 inline constexpr float CAMERA_PITCH = 18.0f;
 
 // Runners: "Idle", "Run", "KnockBack" (ends with OnStandUp), "JumpGoal", "Die", "Victory".
-// The clips move the child "Model".
+// The clips move the child "Model". The player's death shows its blood from its clip.
 std::shared_ptr<const engine::anim::CompiledController> RunnerController();
+std::shared_ptr<const engine::anim::CompiledController> BotController();
 // Chickens and pigs: "Idle" and "Walk" by triggers.
 std::shared_ptr<const engine::anim::CompiledController> AnimalController();
 // Bomb soldiers: "Idle" and "Throw" by the bool "Throw"; the throw lets go of the bomb

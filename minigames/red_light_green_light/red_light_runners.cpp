@@ -41,7 +41,8 @@ struct RunnerParts {
 };
 
 static RunnerParts BuildRunner(BuildContext& c, engine::GameObject* parent, const std::string& name,
-                               Vector3 at) {
+                               Vector3 at,
+                               const std::shared_ptr<const engine::anim::CompiledController>& controller) {
     RunnerParts r{};
     r.root = c.world.CreateObject(name, parent);
     r.root->transform().SetLocalPosition(at);
@@ -51,8 +52,8 @@ static RunnerParts BuildRunner(BuildContext& c, engine::GameObject* parent, cons
     mover->height = 1.8f;
     r.animator = r.root->AddComponent<engine::anim::Animator>();
     // A knocked-over runner gets up only through its clip's event.
-    assert(RunnerController()->HasEvent(EVENT_STAND_UP));
-    r.animator->SetController(RunnerController());
+    assert(controller->HasEvent(EVENT_STAND_UP));
+    r.animator->SetController(controller);
     r.relay = r.root->AddComponent<AnimationEvent>();
     r.groundCheck = c.world.CreateObject("groundCheck", r.root);
     r.model = c.world.CreateObject("Model", r.root);
@@ -81,7 +82,7 @@ static engine::visual::ParticleSystem* Confetti(engine::GameObject* parent, cons
 }
 
 static player* BuildPlayer(BuildContext& c, engine::GameObject* startArea) {
-    RunnerParts r = BuildRunner(c, startArea, "Player", {0, 0.05f, 0});
+    RunnerParts r = BuildRunner(c, startArea, "Player", {0, 0.05f, 0}, RunnerController());
     engine::GameObject* root = r.root;
     root->SetTag(PreConsts::TAG_PLAYER);
     root->SetLayer(c.world.layers.NameToLayer(LAYER_PLAYER));
@@ -122,7 +123,8 @@ static player* BuildPlayer(BuildContext& c, engine::GameObject* startArea) {
 }
 
 static enemies* BuildBot(BuildContext& c, int index, engine::GameObject* goals) {
-    RunnerParts r = BuildRunner(c, c.startBots, "Bot" + std::to_string(index), BOT_STARTS[index]);
+    RunnerParts r =
+        BuildRunner(c, c.startBots, "Bot" + std::to_string(index), BOT_STARTS[index], BotController());
     engine::GameObject* root = r.root;
     root->SetTag(PreConsts::TAG_ENEMY);
     root->SetLayer(c.world.layers.NameToLayer(LAYER_ENEMY));

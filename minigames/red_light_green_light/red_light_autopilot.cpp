@@ -47,7 +47,11 @@ static bool SafeToRun(const Detector& doll) {
 void RedLightAutopilot::Tick(AutopilotContext& c) {
     const Gamemanager* manager = Gamemanager::ins.Get();
     player* runner = ScenePlayer();
-    const Detector* doll = c.world.FindObjectOfType<Detector>();
+    if (!doll_) {
+        doll_ = c.world.FindObjectOfType<Detector>();
+        finish_ = c.world.Find(PreConsts::TAG_FINISH);
+    }
+    const Detector* doll = doll_.Get();
     if (!manager || !runner || !doll || !manager->startLevel || manager->gameOver) {
         Hold(c.hands, {});
         return;

@@ -11,6 +11,7 @@
 
 namespace tenfold {
 
+class Detector;
 class Obstacle;
 
 class RedLightAutopilot final : public LevelAutopilot {
@@ -29,6 +30,9 @@ private:
     bool holding_ = false;
     std::vector<engine::Weak<Obstacle>> obstacles_;
     double collectedAt_ = -1;
+    // Looked up once per scene.
+    engine::Weak<Detector> doll_;
+    engine::Weak<engine::GameObject> finish_;
 };
 
 // Hands the red-light levels to RedLightAutopilot.

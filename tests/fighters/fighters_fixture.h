@@ -10,27 +10,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/test_world.h"
 #include "shell/sound_player.h"
+#include "tests/shell/silent_sound_player.h"
 
 namespace tenfold::fighters_test {
 
-class HeardSounds final : public SoundPlayer {
+class HeardSounds final : public SilentSoundPlayer {
 public:
     std::vector<std::string> played;
-    void Click() override {}
     void PlayOther(std::string_view name) override { played.emplace_back(name); }
-    void StopOther(std::string_view) override {}
-    void StopAllSound() override {}
-    void PlayBackGround() override {}
-    void StopBackGround() override {}
-    void PlayWinBG() override {}
-    void StopWinBackGround() override {}
-    void PlayLoseBG() override {}
-    void StopLoseBackGround() override {}
-    void MuteSound(bool) override {}
-    void MuteSFX(bool) override {}
-
-protected:
-    void Awake() override { current = this; }
 };
 
 struct Arena {

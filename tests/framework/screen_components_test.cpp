@@ -15,30 +15,17 @@
 #include "framework/ui_shine_fx.h"
 #include "shell/gamemanager.h"
 #include "shell/sound_player.h"
+#include "tests/shell/silent_sound_player.h"
 
 using namespace tenfold;
 using engine::ui::PointerEventData;
 
 namespace {
 
-class CountingSound final : public SoundPlayer {
+class CountingSound final : public SilentSoundPlayer {
 public:
     int clicks = 0;
     void Click() override { ++clicks; }
-    void PlayOther(std::string_view) override {}
-    void StopOther(std::string_view) override {}
-    void StopAllSound() override {}
-    void PlayBackGround() override {}
-    void StopBackGround() override {}
-    void PlayWinBG() override {}
-    void StopWinBackGround() override {}
-    void PlayLoseBG() override {}
-    void StopLoseBackGround() override {}
-    void MuteSound(bool) override {}
-    void MuteSFX(bool) override {}
-
-protected:
-    void Awake() override { current = this; }
 };
 
 // Records the pages "SlideToTab" announces.

@@ -26,11 +26,12 @@
 #include "shell/prefs.h"
 #include "shell/sound_player.h"
 #include "shell/ui_manager.h"
+#include "tests/shell/silent_sound_player.h"
 
 namespace tenfold::redlight_test {
 
 // What the game asked of the sound player, with the game time of each ask.
-class TimedSounds final : public SoundPlayer {
+class TimedSounds final : public SilentSoundPlayer {
 public:
     struct Call {
         double t;
@@ -46,21 +47,10 @@ public:
     }
     int Count(std::string_view what) const { return static_cast<int>(TimesOf(what).size()); }
 
-    void Click() override {}
     void PlayOther(std::string_view name) override { Note("PlayOther " + std::string(name)); }
     void StopOther(std::string_view name) override { Note("StopOther " + std::string(name)); }
     void StopAllSound() override { Note("StopAllSound"); }
-    void PlayBackGround() override {}
     void StopBackGround() override { Note("StopBackGround"); }
-    void PlayWinBG() override {}
-    void StopWinBackGround() override {}
-    void PlayLoseBG() override {}
-    void StopLoseBackGround() override {}
-    void MuteSound(bool) override {}
-    void MuteSFX(bool) override {}
-
-protected:
-    void Awake() override { current = this; }
 
 private:
     void Note(std::string what) { calls.push_back({world().clock.time(), std::move(what)}); }

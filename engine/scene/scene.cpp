@@ -30,50 +30,46 @@ std::optional<int> SceneManager::FindIndex(int buildIndex) const {
     return std::nullopt;
 }
 
-bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+std::optional<int> SceneManager::Resolve(int buildIndex) const {
     auto e = FindIndex(buildIndex);
-    if (!e) {
-        Log::Warning("no scene at build index " + std::to_string(buildIndex));
-        return false;
-    }
-    pending_.emplace_back(*e, mode);
+    if (!e) Log::Warning("no scene at build index " + std::to_string(buildIndex));
+    return e;
+}
+
+std::optional<int> SceneManager::Resolve(std::string_view name) const {
+    auto e = Find(name);
+    if (!e) Log::Warning("scene not in the build: " + std::string(name));
+    return e;
+}
+
+bool SceneManager::Queue(std::optional<int> entry, LoadSceneMode mode) {
+    if (!entry) return false;
+    pending_.emplace_back(*entry, mode);
     return true;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::QueueAsync(std::optional<int> entry, LoadSceneMode mode) {
+    if (!entry) return nullptr;
+    auto op = std::make_shared<AsyncOperation>();
+    op->entry_ = *entry;
+    op->mode_ = mode;
+    async_.push_back(op);
+    return op;
+}
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    return Queue(Resolve(buildIndex), mode);
+}
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-    auto e = Find(name);
-    if (!e) {
-        Log::Warning("scene not in the build: " + std::string(name));
-        return false;
-    }
-    pending_.emplace_back(*e, mode);
-    return true;
+    return Queue(Resolve(name), mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    auto e = FindIndex(buildIndex);
-    if (!e) {
-        Log::Warning("no scene at build index " + std::to_string(buildIndex));
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>();
-    op->entry_ = *e;
-    op->mode_ = mode;
-    async_.push_back(op);
-    return op;
+    return QueueAsync(Resolve(buildIndex), mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    auto e = Find(name);
-    if (!e) {
-        Log::Warning("scene not in the build: " + std::string(name));
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>();
-    op->entry_ = *e;
-    op->mode_ = mode;
-    async_.push_back(op);
-    return op;
+    return QueueAsync(Resolve(name), mode);
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {

@@ -99,6 +99,11 @@ private:
     };
     std::optional<int> Find(std::string_view name) const;
     std::optional<int> FindIndex(int buildIndex) const;
+    // The table entry, or nothing after a warning that names what was asked for.
+    std::optional<int> Resolve(int buildIndex) const;
+    std::optional<int> Resolve(std::string_view name) const;
+    bool Queue(std::optional<int> entry, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> QueueAsync(std::optional<int> entry, LoadSceneMode mode);
     void Activate(int entry, LoadSceneMode mode);
     void Close(Scene* scene);
 

@@ -55,9 +55,8 @@ HorizontalAlign Horizontal(visual::TextAlignment a) {
 }
 
 // The anchor's point on a text block of `w` x `h` whose top-left is the origin.
-Vector2 AnchorOffset(visual::TextAnchor a, float w, float h) {
-    int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
-    return {w * column / 2.0f, -h * row / 2.0f};
+Vector2 AnchorOffset(TextAnchor a, float w, float h) {
+    return {w * AnchorColumn(a) / 2.0f, -h * AnchorRow(a) / 2.0f};
 }
 
 bool UnderCanvas(const GameObject& go) {

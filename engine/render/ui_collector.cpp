@@ -49,34 +49,16 @@ FlatFrame FrameOf(const ui::Affine2& toCanvas, const ui::Rect& local) {
     return f;
 }
 
-HorizontalAlign Horizontal(ui::TextAnchor a) {
-    switch (a) {
-    case ui::TextAnchor::UpperLeft:
-    case ui::TextAnchor::MiddleLeft:
-    case ui::TextAnchor::LowerLeft:
-        return HorizontalAlign::Left;
-    case ui::TextAnchor::UpperRight:
-    case ui::TextAnchor::MiddleRight:
-    case ui::TextAnchor::LowerRight:
-        return HorizontalAlign::Right;
-    default:
-        return HorizontalAlign::Center;
-    }
+HorizontalAlign Horizontal(TextAnchor a) {
+    const int column = AnchorColumn(a);
+    return column == 0   ? HorizontalAlign::Left
+           : column == 2 ? HorizontalAlign::Right
+                         : HorizontalAlign::Center;
 }
 
-VerticalAlign Vertical(ui::TextAnchor a) {
-    switch (a) {
-    case ui::TextAnchor::UpperLeft:
-    case ui::TextAnchor::UpperCenter:
-    case ui::TextAnchor::UpperRight:
-        return VerticalAlign::Top;
-    case ui::TextAnchor::LowerLeft:
-    case ui::TextAnchor::LowerCenter:
-    case ui::TextAnchor::LowerRight:
-        return VerticalAlign::Bottom;
-    default:
-        return VerticalAlign::Middle;
-    }
+VerticalAlign Vertical(TextAnchor a) {
+    const int row = AnchorRow(a);
+    return row == 0 ? VerticalAlign::Top : row == 2 ? VerticalAlign::Bottom : VerticalAlign::Middle;
 }
 
 // The control on the graphic's own object that tints it: its target graphic, or with

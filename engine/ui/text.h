@@ -4,22 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_anchor.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine::ui {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+using engine::TextAnchor;
 
 class Text final : public Graphic {
 public:

@@ -3,21 +3,12 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/text_anchor.h"
 #include "engine/scene/component.h"
 
 namespace engine::visual {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+using engine::TextAnchor;
 
 enum class TextAlignment { Left, Center, Right };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/summary_reporter.h"
 #include "engine/nav/crowd.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_impl.h"
@@ -173,14 +174,12 @@ BENCHMARK_CAPTURE(NavFrame, low_quality_avoidance, ObstacleAvoidanceType::LowQua
     ->Iterations(5);
 BENCHMARK(MeshBuild)->Unit(benchmark::kMillisecond);
 
-// Gathers each workload's figures so that they close the output beside their targets.
-class SummaryReporter final : public benchmark::ConsoleReporter {
-public:
-    std::vector<std::string> lines;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || !run.counters.count("ratio")) continue;
+} // namespace
+
+int main(int argc, char** argv) {
+    return tenfold::bench::RunWithSummary(
+        argc, argv, [](const benchmark::BenchmarkReporter::Run& run) -> std::optional<std::string> {
+            if (!run.counters.count("ratio")) return std::nullopt;
             const double us = run.GetAdjustedRealTime(), ratio = run.counters.at("ratio");
             char line[320];
             std::snprintf(line, sizeof line,
@@ -190,19 +189,6 @@ public:
                           us <= TARGET_FRAME_US ? "" : " [over]",
                           static_cast<double>(run.counters.at("detour_us")), ratio, TARGET_RATIO,
                           ratio <= TARGET_RATIO ? "" : " [over]");
-            lines.emplace_back(line);
-        }
-    }
-};
-
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const std::string& line : reporter.lines) std::printf("%s\n", line.c_str());
-    benchmark::Shutdown();
-    return 0;
+            return std::string(line);
+        });
 }

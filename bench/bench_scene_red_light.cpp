@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/summary_reporter.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
 #include "engine/services/platform_services.h"
@@ -84,32 +85,16 @@ void RedLightFrame(benchmark::State& state) {
 }
 BENCHMARK(RedLightFrame)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
-// Closes the output with each level's figure beside its target.
-class SummaryReporter final : public benchmark::ConsoleReporter {
-public:
-    std::vector<std::string> lines;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
+} // namespace
+
+int main(int argc, char** argv) {
+    return tenfold::bench::RunWithSummary(
+        argc, argv, [](const benchmark::BenchmarkReporter::Run& run) -> std::optional<std::string> {
             const double us = run.GetAdjustedRealTime();
             char line[200];
             std::snprintf(line, sizeof line, "red light, %s: %.1f us a frame (target <= %.0f us)%s",
                           run.run_name.args.c_str(), us, TARGET_FRAME_US,
                           us <= TARGET_FRAME_US ? "" : " [over]");
-            lines.emplace_back(line);
-        }
-    }
-};
-
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const std::string& line : reporter.lines) std::printf("%s\n", line.c_str());
-    benchmark::Shutdown();
-    return 0;
+            return std::string(line);
+        });
 }

@@ -2,6 +2,7 @@
 
 #include "fighters/launchable.h"
 #include "fighters/spring_board.h"
+#include "tests/engine/core/expect_near.h"
 #include "tests/fighters/fighters_fixture.h"
 
 namespace tenfold {
@@ -26,11 +27,7 @@ struct Spring : ::testing::Test, Arena {
     int enemy = world.layers.Define("Enemy");
 };
 
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using engine::testing::ExpectNear;
 
 TEST_F(Spring, ABoardNotTurnedRightLaunchesABotUpAndTowardsMinusX) {
     Bot* bot = Body("Bot", enemy)->AddComponent<Bot>();

@@ -3,6 +3,7 @@
 #include "engine/scene/test_world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_system.h"
+#include "tests/engine/core/expect_near.h"
 
 using namespace engine;
 using namespace engine::tween;
@@ -16,9 +17,7 @@ struct TransformTweens : ::testing::Test {
 };
 
 void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
+    engine::testing::ExpectNear(a, b, eps);
 }
 
 } // namespace

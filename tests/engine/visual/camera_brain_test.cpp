@@ -5,6 +5,7 @@
 #include "engine/visual/camera.h"
 #include "engine/visual/camera_brain.h"
 #include "engine/visual/virtual_camera.h"
+#include "tests/engine/core/expect_near.h"
 
 using namespace engine;
 using namespace engine::visual;
@@ -12,9 +13,7 @@ using namespace engine::visual;
 namespace {
 
 void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
+    engine::testing::ExpectNear(a, b, eps);
 }
 
 struct Brains : ::testing::Test {

@@ -6,16 +6,13 @@
 #include "engine/visual/mesh.h"
 #include "engine/visual/primitive.h"
 #include "engine/visual/renderer.h"
+#include "tests/engine/core/expect_near.h"
 
 using namespace engine;
 using namespace engine::visual;
 
 namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using engine::testing::ExpectNear;
 } // namespace
 
 TEST(Meshes, RecalculatedNormalsFollowTheWinding) {

@@ -1,0 +1,15 @@
+#pragma once
+// Component-wise closeness of two vectors, for tests.
+#include <gtest/gtest.h>
+
+#include "engine/core/math.h"
+
+namespace engine::testing {
+
+inline void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+} // namespace engine::testing

@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/flush_store_on_pause.h"
+#include "app/game_content.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -64,7 +65,7 @@ bool GameSession::Start(std::string& error) {
     started_ = true;
 
     Log::Info("run: seed " + std::to_string(settings_.seed));
-    RegisterGameScenes(world_->scenes);
+    RegisterGameScenes(world_->scenes, TenfoldContent());
     world_->scenes.LoadScene(START_SCENE_INDEX);
     world_->scenes.ProcessLoads(); // the start scene is up before the first frame
     engine::GameObject* flusher = world_->CreateObject("StoreFlush");

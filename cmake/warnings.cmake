@@ -14,3 +14,10 @@ function(tenfold_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     tenfold_warnings(${name})
 endfunction()
+
+# tenfold_minigame(NAME SOURCES ... DEPS ...): a minigame's library, which the game links
+# along with every other minigame the build has; its record goes in app/game_content.cpp.
+function(tenfold_minigame name)
+    tenfold_library(${name} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY TENFOLD_MINIGAMES ${name})
+endfunction()

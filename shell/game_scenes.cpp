@@ -1,5 +1,7 @@
 #include "shell/game_scenes.h"
 
+#include <memory>
+
 #include "ads/config_remote.h"
 #include "ads/manager_ads.h"
 #include "engine/scene/scene.h"
@@ -16,17 +18,8 @@
 #include "shell/level_cycle.h"
 #include "shell/levelloader.h"
 #include "shell/loading_icon.h"
+#include "shell/minigame.h"
 #include "shell/shell_scene.h"
-#ifdef TENFOLD_WITH_REWARDS
-#include "rewards/reward_scene.h"
-#endif
-#ifdef TENFOLD_WITH_BOOSTERS
-#include "boosters/booster_scene.h"
-#endif
-#ifdef TENFOLD_WITH_RED_LIGHT
-#include "minigames/red_light_green_light/red_light_autopilot.h"
-#include "minigames/red_light_green_light/red_light_scene.h"
-#endif
 
 namespace tenfold {
 
@@ -58,18 +51,19 @@ std::string_view LevelSceneName(Stages stage) {
     return "Level";
 }
 
-void RegisterGameScenes(engine::SceneManager& scenes) {
+void RegisterGameScenes(engine::SceneManager& scenes, GameContent content) {
+    // Shared by the ten builders, which live as long as the scene table.
+    auto shared = std::make_shared<const GameContent>(std::move(content));
     scenes.Register(START_SCENE, START_SCENE_INDEX, BuildStartScene);
     for (int i = 0; i < LEVEL_COUNT; ++i) {
         const auto stage = static_cast<Stages>(i);
         scenes.Register(std::string(LevelSceneName(stage)), LevelBuildIndex(stage),
-                        [stage](engine::Scene& scene) { BuildLevelScene(scene, stage); });
+                        [stage, shared](engine::Scene& scene) { BuildLevelScene(scene, stage, *shared); });
     }
     scenes.Register(LOADING_SCENE, LOADING_SCENE_INDEX, BuildLoadingScene);
     scenes.Register(CHOOSE_GAME_SCENE, -1, BuildChooseGameScene);
-#ifdef TENFOLD_WITH_RED_LIGHT
-    RegisterRedLightAutopilot(); // the minigames' strategies come with their scenes
-#endif
+    for (const Minigame& game : shared->minigames)
+        if (game.autopilot) RegisterAutopilot(game.stage, game.autopilot);
 }
 
 void BuildStartScene(engine::Scene& scene) {
@@ -140,24 +134,15 @@ void BuildChooseGameScene(engine::Scene& scene) {
     }
 }
 
-void BuildLevelScene(engine::Scene& scene, Stages stage) {
+void BuildLevelScene(engine::Scene& scene, Stages stage, const GameContent& content) {
     auto* manager = scene.CreateObject("Gamemanager")->AddComponent<Gamemanager>();
     manager->levels = stage;
     manager->nameMap = static_cast<NameMap>(static_cast<int>(stage)); // the first map is red light's
-#ifdef TENFOLD_WITH_RED_LIGHT
-    if (stage == Stages::green) BuildRedLightGreenLight(scene, *manager);
-#endif
-    [[maybe_unused]] ShellScene shell =
-        BuildShell(scene, stage, manager->nameMap); // unused in slices without rewards
-#ifdef TENFOLD_WITH_REWARDS
-    InstallRewards(shell);
-#endif
-#ifdef TENFOLD_WITH_BOOSTERS
-    InstallBoosters(shell);
-#endif
-#ifdef TENFOLD_WITH_RED_LIGHT
-    if (stage == Stages::green) DressRedLightPanel(shell);
-#endif
+    const Minigame* game = content.Find(stage);
+    if (game && game->build) game->build(scene, *manager);
+    ShellScene shell = BuildShell(scene, stage, manager->nameMap);
+    for (const LevelPart& part : content.levelParts) part(shell);
+    if (game && game->dressShell) game->dressShell(shell);
 }
 
 } // namespace tenfold

@@ -13,6 +13,8 @@ class SceneManager;
 
 namespace tenfold {
 
+struct GameContent;
+
 inline constexpr int START_SCENE_INDEX = 0;
 inline constexpr int LOADING_SCENE_INDEX = 11;
 inline constexpr const char* START_SCENE = "InitScene";
@@ -24,11 +26,14 @@ constexpr int LevelBuildIndex(Stages stage) {
 }
 std::string_view LevelSceneName(Stages stage);
 
-void RegisterGameScenes(engine::SceneManager& scenes);
+// The scene table, with each level scene built from `content`'s record for its minigame
+// (none: the shell alone) and the content's level parts; registers the minigames'
+// autopilots.
+void RegisterGameScenes(engine::SceneManager& scenes, GameContent content);
 
 void BuildStartScene(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
 void BuildChooseGameScene(engine::Scene& scene);
-void BuildLevelScene(engine::Scene& scene, Stages stage);
+void BuildLevelScene(engine::Scene& scene, Stages stage, const GameContent& content);
 
 } // namespace tenfold

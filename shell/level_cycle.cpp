@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "shell/pre_consts.h"
 #include "shell/prefs.h"
 
 namespace tenfold {
@@ -13,6 +14,32 @@ int NextLevelIndex(int level) {
 
 int ValidLevelIndex(int level) {
     return level >= 1 && level <= LEVEL_COUNT ? level : 1;
+}
+
+const char* StageCounterKey(Stages stage) {
+    switch (stage) {
+    case Stages::green:
+        return PreConsts::SAVE_LEVEL_GREEN_RED;
+    case Stages::candy:
+        return PreConsts::SAVE_LEVEL_CANDY;
+    case Stages::pull:
+        return PreConsts::SAVE_LEVEL_TUG;
+    case Stages::glass:
+        return PreConsts::SAVE_LEVEL_GLASS;
+    case Stages::bomb:
+        return PreConsts::SAVE_LEVEL_BOMB;
+    case Stages::survival:
+        return PreConsts::SAVE_LEVEL_SURVIVAL;
+    case Stages::jumping:
+        return PreConsts::SAVE_LEVEL_JUMPING;
+    case Stages::hideandseek:
+        return PreConsts::SAVE_LEVEL_HIDE_AND_SEEK;
+    case Stages::marble:
+        return PreConsts::SAVE_LEVEL_MARBLE;
+    case Stages::paper:
+        return PreConsts::SAVE_LEVEL_PAPER;
+    }
+    return PreConsts::SAVE_LEVEL_GREEN_RED;
 }
 
 static void AddOwnLevel(Stages stage) {

@@ -13,6 +13,9 @@ int NextLevelIndex(int level);
 // A stored index that names no level scene loads the first one.
 int ValidLevelIndex(int level);
 
+// The store key of `stage`'s own level counter ("Save_Glass" for the glass bridge).
+const char* StageCounterKey(Stages stage);
+
 // Counts a level of `stage` as passed in the store: the minigame's own counter, the next
 // build index and the day.
 void AdvanceLevel(Stages stage);

@@ -23,11 +23,6 @@ static constexpr float ANIMAL_MARGIN = 1.0f; // animals walk into the way meanwh
 static constexpr double RECOLLECT = 1.0;     // seconds between looks for new obstacles
 static constexpr float JOG = 0.35f;          // the losing runner's pace, of full tilt
 
-void RegisterRedLightAutopilot() {
-    RegisterAutopilot(Stages::green,
-                      [](AutopilotGoal goal) { return std::make_unique<RedLightAutopilot>(goal); });
-}
-
 void RedLightAutopilot::Hold(PlayerHands& hands, Vector2 stick) {
     if (holding_ && stick == held_) return;
     hands.Joystick(stick.x, stick.y);

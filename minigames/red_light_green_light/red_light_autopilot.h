@@ -35,7 +35,4 @@ private:
     engine::Weak<engine::GameObject> finish_;
 };
 
-// Hands the red-light levels to RedLightAutopilot.
-void RegisterRedLightAutopilot();
-
 } // namespace tenfold

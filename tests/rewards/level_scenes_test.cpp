@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game_content.h"
 #include "boosters/booster_name.h"
 #include "engine/scene/test_world.h"
 #include "engine/services/platform_services.h"
@@ -19,7 +20,7 @@ TEST(LevelScenes, EveryLevelOfTheGameOpensOnTheDailyRewardWithItsSkinsAndBooster
     engine::SettingsStore store = engine::SettingsStore::OpenInMemory();
     Prefs::Bind(&store);
     world.System<engine::services::PlatformServices>().Configure({});
-    RegisterGameScenes(world.scenes);
+    RegisterGameScenes(world.scenes, TenfoldContent());
     for (int index = 1; index <= 10; ++index) {
         Prefs::SetSAVETIMEDAILY("");
         world.scenes.LoadScene(index);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "shell/game_scenes.h"
 #include "shell/gamemanager.h"
+#include "shell/minigame.h"
 #include "startup_fixture.h"
 
 using namespace tenfold;
@@ -13,7 +17,7 @@ struct LaunchWorld : StartupWorld {
         : StartupWorld(config) {
         if (savedLevel) store.SetInt("Save_Level", *savedLevel);
         if (savedShow) store.SetInt("Save_Level_Show", savedShow);
-        RegisterGameScenes(world.scenes);
+        RegisterGameScenes(world.scenes, {});
         world.scenes.LoadScene(START_SCENE_INDEX);
         world.scenes.ProcessLoads(); // the start scene is there before the first frame
     }
@@ -22,7 +26,7 @@ struct LaunchWorld : StartupWorld {
 
 TEST(GameScenes, TheTableHoldsTheStartSceneTheTenLevelsInStageOrderAndLoading) {
     StartupWorld w;
-    RegisterGameScenes(w.world.scenes);
+    RegisterGameScenes(w.world.scenes, {});
     EXPECT_EQ(w.world.scenes.sceneCountInBuildSettings(), 12);
     EXPECT_TRUE(w.world.scenes.HasScene("InitScene"));
     EXPECT_TRUE(w.world.scenes.HasScene("Loading"));
@@ -39,6 +43,49 @@ TEST(GameScenes, TheTableHoldsTheStartSceneTheTenLevelsInStageOrderAndLoading) {
     w.world.scenes.LoadScene(LOADING_SCENE_INDEX);
     w.world.Frame();
     EXPECT_EQ(w.activeName(), "Loading");
+}
+
+TEST(GameScenes, ALevelSceneIsItsMinigameThenTheShellThenTheLevelPartsThenTheMinigamesDressing) {
+    StartupWorld w;
+    std::vector<std::string> calls;
+    GameContent content;
+    content.minigames.push_back({
+        .stage = Stages::glass,
+        .build =
+            [&](engine::Scene&, Gamemanager& manager) {
+                calls.push_back("build " + std::to_string(static_cast<int>(manager.levels)));
+            },
+        .dressShell =
+            [&](const ShellScene& shell) { calls.push_back(shell.gamePlay ? "dress" : "dress early"); },
+        .autopilot = {},
+    });
+    content.levelParts.push_back(
+        [&](ShellScene& shell) { calls.push_back(shell.homeUI ? "part" : "early"); });
+    RegisterGameScenes(w.world.scenes, std::move(content));
+    w.world.scenes.LoadScene(LevelBuildIndex(Stages::glass));
+    w.world.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"build 3", "part", "dress"}));
+    calls.clear();
+    w.world.scenes.LoadScene(LevelBuildIndex(Stages::candy)); // not in the table: shell and parts
+    w.world.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"part"}));
+    EXPECT_NE(w.world.FindObjectOfType<Gamemanager>(), nullptr);
+}
+
+TEST(GameScenes, TheTableRegistersEachMinigamesAutopilot) {
+    StartupWorld w;
+    struct Idle final : LevelAutopilot {
+        void Tick(AutopilotContext&) override {}
+    };
+    GameContent content;
+    content.minigames.push_back(
+        {.stage = Stages::marble, .build = {}, .dressShell = {}, .autopilot = [](AutopilotGoal) {
+             return std::make_unique<Idle>();
+         }});
+    RegisterGameScenes(w.world.scenes, std::move(content));
+    EXPECT_NE(MakeAutopilot(Stages::marble, AutopilotGoal::Win), nullptr);
+    EXPECT_EQ(MakeAutopilot(Stages::paper, AutopilotGoal::Win), nullptr);
+    UnregisterAutopilot(Stages::marble);
 }
 
 TEST(GameScenes, AFreshInstallOpensTheFirstLevelAfterStartLoadingAndTheAppOpenAd) {

@@ -1,0 +1,19 @@
+#include "app/game_content.h"
+
+#include "boosters/booster_scene.h"
+#include "minigames/red_light_green_light/red_light_minigame.h"
+#include "rewards/reward_scene.h"
+
+namespace tenfold {
+
+GameContent TenfoldContent() {
+    return {
+        .minigames =
+            {
+                RedLightMinigame(),
+            },
+        .levelParts = {InstallRewards, InstallBoosters},
+    };
+}
+
+} // namespace tenfold

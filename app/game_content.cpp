@@ -2,6 +2,7 @@
 
 #include "boosters/booster_scene.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
+#include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
 
 namespace tenfold {
@@ -11,6 +12,7 @@ GameContent TenfoldContent() {
         .minigames =
             {
                 RedLightMinigame(),
+                TugOfWarMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
     };

@@ -1,6 +1,7 @@
 #include "app/game_content.h"
 
 #include "boosters/booster_scene.h"
+#include "minigames/candy_carving/candy_carving_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
 #include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
@@ -12,6 +13,7 @@ GameContent TenfoldContent() {
         .minigames =
             {
                 RedLightMinigame(),
+                CandyCarvingMinigame(),
                 TugOfWarMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},

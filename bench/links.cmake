@@ -11,3 +11,4 @@ set(BENCH_LINKS_bench_render tenfold_runner engine_platform engine_render engine
 set(BENCH_LINKS_bench_shell tenfold_autopilot)
 set(BENCH_LINKS_bench_scene_red_light tenfold_content)
 set(BENCH_LINKS_bench_scene_tug_of_war tenfold_content)
+set(BENCH_LINKS_bench_scene_candy_carving tenfold_content)

@@ -22,4 +22,11 @@ std::string CountdownText(float seconds) {
            "</size></color> second";
 }
 
+std::string ClockText(int seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
 } // namespace tenfold

@@ -12,4 +12,24 @@ GameObject* CreatePrimitive(World& world, PrimitiveType type, std::string name, 
     return go;
 }
 
+GameObject* PlacePrimitive(GameObject* parent, std::string name, PrimitiveType type, const Placement& at,
+                           const std::shared_ptr<Material>& material) {
+    GameObject* go = CreatePrimitive(parent->world(), type, std::move(name), parent);
+    Transform& t = go->transform();
+    t.SetLocalPosition(at.position);
+    t.SetLocalScale(at.scale);
+    t.SetLocalEulerAngles(at.euler);
+    go->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+    return go;
+}
+
+std::shared_ptr<Material> MaterialPalette::operator()(const std::string& name, Color color) {
+    auto& found = materials_[name];
+    if (!found) {
+        found = std::make_shared<Material>(name);
+        found->SetColor(color);
+    }
+    return found;
+}
+
 } // namespace engine::visual

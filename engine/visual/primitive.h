@@ -1,8 +1,12 @@
 #pragma once
 // A scene object showing a primitive mesh in a default material. Colliders are the
 // physics layer's business: add one if the object should be solid.
+#include <map>
+#include <memory>
 #include <string>
 
+#include "engine/core/math.h"
+#include "engine/visual/material.h"
 #include "engine/visual/mesh.h"
 
 namespace engine {
@@ -13,5 +17,28 @@ class World;
 namespace engine::visual {
 
 GameObject* CreatePrimitive(World& world, PrimitiveType type, std::string name, GameObject* parent = nullptr);
+
+// Where a placed primitive sits under its parent.
+struct Placement {
+    Placement(Vector3 at, Vector3 size = Vector3::One(), Vector3 angles = {})
+        : position(at), scale(size), euler(angles) {}
+    Vector3 position; // local
+    Vector3 scale;
+    Vector3 euler; // local, degrees
+};
+
+// A primitive under `parent`, placed, in a shared material.
+GameObject* PlacePrimitive(GameObject* parent, std::string name, PrimitiveType type, const Placement& at,
+                           const std::shared_ptr<Material>& material);
+
+// The materials of one scene build: the same name gives the same material, so renderers
+// share it.
+class MaterialPalette {
+public:
+    std::shared_ptr<Material> operator()(const std::string& name, Color color);
+
+private:
+    std::map<std::string, std::shared_ptr<Material>> materials_;
+};
 
 } // namespace engine::visual

@@ -18,6 +18,7 @@
 #include "shell/lose_ui.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
+#include "shell/shell_texts.h"
 #include "shell/sound_player.h"
 #include "shell/ui_manager.h"
 
@@ -38,11 +39,7 @@ static void Stop(const char* name) {
 }
 
 std::string Detector::TimerText(int seconds) {
-    if (seconds < 0) seconds = 0;
-    // Minutes take two digits, or more past 99: never "010:00".
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return text;
+    return ClockText(seconds);
 }
 
 void Detector::Awake() {

@@ -10,25 +10,9 @@
 
 namespace tenfold::redlight {
 
-std::shared_ptr<engine::visual::Material> Palette::operator()(const std::string& name, engine::Color color) {
-    auto& found = paints_[name];
-    if (!found) {
-        found = std::make_shared<engine::visual::Material>(name);
-        found->SetColor(color);
-    }
-    return found;
-}
-
 engine::GameObject* Shape(engine::GameObject* parent, const char* name, engine::visual::PrimitiveType type,
                           const Placement& at, const std::shared_ptr<engine::visual::Material>& material) {
-    engine::World& world = parent->world();
-    engine::GameObject* go = engine::visual::CreatePrimitive(world, type, name, parent);
-    engine::Transform& t = go->transform();
-    t.SetLocalPosition(at.position);
-    t.SetLocalScale(at.scale);
-    t.SetLocalEulerAngles(at.euler);
-    go->GetComponent<engine::visual::MeshRenderer>()->SetSharedMaterial(material);
-    return go;
+    return engine::visual::PlacePrimitive(parent, name, type, at, material);
 }
 
 engine::visual::ParticleSystem* Burst(engine::GameObject* parent, const char* name, engine::Vector3 local,

@@ -1,7 +1,6 @@
 #pragma once
 // The scene's look, built from primitives: one shared material per colour, and small
 // helpers that place a coloured shape under a parent.
-#include <map>
 #include <memory>
 #include <string>
 
@@ -11,26 +10,12 @@
 #include "engine/visual/material.h"
 #include "engine/visual/mesh.h"
 #include "engine/visual/particle_system.h"
+#include "engine/visual/primitive.h"
 
 namespace tenfold::redlight {
 
-// The materials of one scene build: the same name gives the same material, so renderers
-// share it.
-class Palette {
-public:
-    std::shared_ptr<engine::visual::Material> operator()(const std::string& name, engine::Color color);
-
-private:
-    std::map<std::string, std::shared_ptr<engine::visual::Material>> paints_;
-};
-
-struct Placement {
-    Placement(engine::Vector3 at, engine::Vector3 size = engine::Vector3::One(), engine::Vector3 angles = {})
-        : position(at), scale(size), euler(angles) {}
-    engine::Vector3 position; // local
-    engine::Vector3 scale;
-    engine::Vector3 euler; // local, degrees
-};
+using Palette = engine::visual::MaterialPalette;
+using Placement = engine::visual::Placement;
 
 // A primitive with a shared material under `parent`.
 engine::GameObject* Shape(engine::GameObject* parent, const char* name, engine::visual::PrimitiveType type,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -14,6 +15,8 @@ bool PullGameUI::Ended() const {
 }
 
 void PullGameUI::OnEnable() {
+    if (const auto* zone = mayChay.Get(); zone && zone->sizeDelta().y <= 0)
+        engine::Log::Warning("PullGameUI: the zone has no height, so the marker can never be inside it");
     SetHeight(height_);
     StartPull();
 }

@@ -1,6 +1,5 @@
 #pragma once
 // What the parts of the tug-of-war scene builder share while they build.
-#include <map>
 #include <memory>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/visual/material.h"
 #include "engine/visual/mesh.h"
+#include "engine/visual/primitive.h"
 #include "minigames/tug_of_war/tug_scene.h"
 
 namespace tenfold::tug {
@@ -23,10 +23,9 @@ inline constexpr float CLIFF_LENGTH = 22.0f;
 struct BuildContext {
     engine::Scene& scene;
     engine::World& world;
-    std::map<std::string, std::shared_ptr<engine::visual::Material>> paints;
+    engine::visual::MaterialPalette paint;
     TugScene built;
 
-    std::shared_ptr<engine::visual::Material> Paint(const std::string& name, engine::Color color);
     // A primitive with a shared material under `parent`.
     engine::GameObject* Shape(engine::GameObject* parent, const char* name,
                               engine::visual::PrimitiveType type, engine::Vector3 at, engine::Vector3 size,

@@ -15,25 +15,11 @@ using engine::visual::PrimitiveType;
 
 namespace tug {
 
-std::shared_ptr<engine::visual::Material> BuildContext::Paint(const std::string& name, Color color) {
-    auto& found = paints[name];
-    if (!found) {
-        found = std::make_shared<engine::visual::Material>(name);
-        found->SetColor(color);
-    }
-    return found;
-}
-
 engine::GameObject* BuildContext::Shape(engine::GameObject* parent, const char* name, PrimitiveType type,
                                         Vector3 at, Vector3 size,
                                         const std::shared_ptr<engine::visual::Material>& material,
                                         Vector3 euler) {
-    engine::GameObject* go = engine::visual::CreatePrimitive(world, type, name, parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalScale(size);
-    go->transform().SetLocalEulerAngles(euler);
-    go->GetComponent<engine::visual::MeshRenderer>()->SetSharedMaterial(material);
-    return go;
+    return engine::visual::PlacePrimitive(parent, name, type, {at, size, euler}, material);
 }
 
 void BuildField(BuildContext& c) {
@@ -49,13 +35,13 @@ void BuildField(BuildContext& c) {
         const float z = side * (GAP_HALF + CLIFF_LENGTH / 2);
         engine::GameObject* cliff =
             c.Shape(field, side > 0 ? "CliffPlayer" : "CliffEnemy", PrimitiveType::Box, {0, -4, z},
-                    {14, 8, CLIFF_LENGTH}, c.Paint("Grass", Color::Hex(0x7FB069)));
+                    {14, 8, CLIFF_LENGTH}, c.paint("Grass", Color::Hex(0x7FB069)));
         cliff->AddComponent<engine::physics::BoxCollider>();
         c.Shape(cliff, "Edge", PrimitiveType::Box, {0, 0.5f, -side * 0.49f}, {1.0f, 0.01f, 0.04f},
-                c.Paint("Chalk", Color::Hex(0xFFFFFF)));
+                c.paint("Chalk", Color::Hex(0xFFFFFF)));
     }
     engine::GameObject* pit = c.Shape(field, "Pit", PrimitiveType::Box, {0, -14, 0},
-                                      {30, 2, 2 * GAP_HALF + 20}, c.Paint("Pit", Color::Hex(0x3B2F2F)));
+                                      {30, 2, 2 * GAP_HALF + 20}, c.paint("Pit", Color::Hex(0x3B2F2F)));
     pit->AddComponent<engine::physics::BoxCollider>();
 
     // The rope's mechanism, facing the player's side; its volume waits in the gap.
@@ -69,9 +55,9 @@ void BuildField(BuildContext& c) {
     c.built.rope = c.world.CreateObject("Rope");
     c.built.control->moveObj = c.built.rope;
     c.Shape(c.built.rope, "Line", PrimitiveType::Cylinder, {0, 1.0f, 0}, {0.08f, 12.0f, 0.08f},
-            c.Paint("Rope", Color::Hex(0xC8A165)), {90, 0, 0});
+            c.paint("Rope", Color::Hex(0xC8A165)), {90, 0, 0});
     c.Shape(c.built.rope, "Flag", PrimitiveType::Box, {0, 0.75f, 0}, {0.06f, 0.5f, 0.3f},
-            c.Paint("Flag", Color::Hex(0xE63946)));
+            c.paint("Flag", Color::Hex(0xE63946)));
 }
 
 } // namespace tug

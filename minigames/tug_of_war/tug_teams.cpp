@@ -54,20 +54,20 @@ static Member BuildMember(BuildContext& c, engine::GameObject* parent, const std
     m.animator->SetController(TeamController());
 
     engine::GameObject* model = c.world.CreateObject("Model", m.root);
-    c.Shape(model, "Head", PrimitiveType::Sphere, {0, 1.62f, 0}, {0.5f, 0.5f, 0.5f}, c.Paint("Skin", SKIN));
+    c.Shape(model, "Head", PrimitiveType::Sphere, {0, 1.62f, 0}, {0.5f, 0.5f, 0.5f}, c.paint("Skin", SKIN));
     for (float side : {-1.0f, 1.0f}) {
         c.Shape(model, "Leg", PrimitiveType::Capsule, {side * 0.15f, 0.4f, 0}, {0.2f, 0.42f, 0.2f},
-                c.Paint("Trousers", Color::Hex(0x2B2D42)));
+                c.paint("Trousers", Color::Hex(0x2B2D42)));
         // Both arms reach forward to the rope.
         c.Shape(model, "Arm", PrimitiveType::Capsule, {side * 0.2f, 1.15f, 0.35f}, {0.14f, 0.35f, 0.14f},
-                c.Paint("Skin", SKIN), {80, 0, 0});
+                c.paint("Skin", SKIN), {80, 0, 0});
     }
     engine::GameObject* body = c.world.CreateObject("Body", model);
     body->transform().SetLocalPosition({0, 0.98f, 0});
     body->transform().SetLocalScale({0.62f, 0.45f, 0.5f});
     auto* skinned = body->AddComponent<engine::visual::SkinnedMeshRenderer>();
     skinned->sharedMesh = engine::visual::Mesh::Primitive(PrimitiveType::Capsule);
-    skinned->SetSharedMaterial(c.Paint(player ? "TeamShirt" : "OpponentShirt", shirtColour));
+    skinned->SetSharedMaterial(c.paint(player ? "TeamShirt" : "OpponentShirt", shirtColour));
     m.shirt = skinned;
     return m;
 }
@@ -113,7 +113,7 @@ void BuildTeams(BuildContext& c, Gamemanager& manager) {
             manager.skinnedMesh = own.shirt;
             engine::GameObject* marker = c.world.CreateObject("indicator", own.root);
             c.Shape(marker, "Arrow", PrimitiveType::Box, {0, 2.4f, 0}, {0.3f, 0.3f, 0.08f},
-                    c.Paint("Indicator", Color::Hex(0x39FF6A)), {0, 0, 45});
+                    c.paint("Indicator", Color::Hex(0x39FF6A)), {0, 0, 45});
         }
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 #include <sstream>
 
@@ -33,7 +35,8 @@ SessionSettings Settings(const TempFolder& dir, double seconds, std::string_view
 // `claimedToday`: the daily reward was already taken, so no scene opens on it. `firstLevel`:
 // the build index the loader opens.
 std::unique_ptr<GameSession> RunSession(SessionSettings settings, const ShellRunOptions& shell,
-                                        bool claimedToday = false, int firstLevel = 1) {
+                                        bool claimedToday = false, int firstLevel = 1,
+                                        const std::function<void()>& beforeRun = {}) {
     std::string error;
     auto session = GameSession::Open(std::move(settings), error);
     EXPECT_TRUE(session) << error;
@@ -43,6 +46,7 @@ std::unique_ptr<GameSession> RunSession(SessionSettings settings, const ShellRun
         session->store().SetInt("Save_NumberDaily", 1);
     }
     if (firstLevel != 1) session->store().SetInt("Save_Level", firstLevel);
+    if (beforeRun) beforeRun();
     InstallShellPlugin(*session, shell);
     session->RunHeadless(false);
     session->End();
@@ -88,8 +92,8 @@ TEST(ShellRun, TheAutopilotGivesUpOnALevelItCannotPlayAndTheRunFails) {
     TempFolder dir;
     ShellRunOptions shell;
     shell.autoplay = AutopilotGoal::Win;
-    // Candy carving's level: a minigame without a strategy yet.
-    auto session = RunSession(Settings(dir, 60), shell, false, 2);
+    // Candy carving's level, its strategy taken away.
+    auto session = RunSession(Settings(dir, 60), shell, false, 2, [] { UnregisterAutopilot(Stages::candy); });
     ASSERT_TRUE(session);
     EXPECT_EQ(session->exitCode(), 1);
     EXPECT_EQ(session->failure(), "autopilot: no strategy for the minigame candy");

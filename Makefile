@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_FLAGS ?=
 
-.PHONY: deps play test test-asan bench build build-asan build-release format clean
+.PHONY: deps play test test-asan golden bench build build-asan build-release format clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +18,10 @@ play: build
 
 test: build
 	ctest --preset default -j $(JOBS)
+
+# Records the golden runs again; commit the rewritten files with the change that needed them.
+golden: build
+	TENFOLD_UPDATE_GOLDEN=1 ctest --preset default -R GoldenRun
 
 build-asan: deps
 	@test -f build/asan/CMakeCache.txt || cmake --preset asan $(BUILD_FLAGS)

@@ -30,16 +30,11 @@ bool BoosterSwitch::IsOn(BoosterName booster) const {
 }
 
 bool BoosterSwitch::SwitchOn(BoosterName booster) {
-    if (!InRange(booster)) {
-        engine::Log::Warning("BoosterSwitch: " + std::to_string(static_cast<int>(booster)) +
-                             " names no booster");
-        return false;
-    }
-    if (IsOn(booster)) {
-        engine::Log::Warning("BoosterSwitch: " + std::string(BoosterIdentifier(booster)) +
+    WARN_RETURN_VALUE_IF(!InRange(booster), false,
+                         "BoosterSwitch: " + std::to_string(static_cast<int>(booster)) + " names no booster");
+    WARN_RETURN_VALUE_IF(IsOn(booster), false,
+                         "BoosterSwitch: " + std::string(BoosterIdentifier(booster)) +
                              " is already on in this level");
-        return false;
-    }
     on_.set(static_cast<std::size_t>(booster));
     Observer::Instance().Notify(ObserverKey::Booster, booster);
     return true;

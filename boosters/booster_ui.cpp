@@ -10,15 +10,9 @@
 namespace tenfold {
 
 void BoosterUI::AddBooster(BoosterName booster, int levelID) {
-    if (!boosterTemplate || !boosterTemplate->build) {
-        engine::Log::Warning("BoosterUI: no button template");
-        return;
-    }
-    if (boosterList.contains(booster)) {
-        engine::Log::Warning("BoosterUI: the bar has a button for " +
-                             std::string(BoosterIdentifier(booster)));
-        return;
-    }
+    WARN_RETURN_IF(!boosterTemplate || !boosterTemplate->build, "BoosterUI: no button template");
+    WARN_RETURN_IF(boosterList.contains(booster),
+                   "BoosterUI: the bar has a button for " + std::string(BoosterIdentifier(booster)));
     engine::GameObject* parent = boosterParent ? boosterParent.Get() : &gameObject();
     engine::GameObject* go =
         world().Instantiate(boosterTemplate->build, std::string(BoosterIdentifier(booster)), {}, {}, parent);

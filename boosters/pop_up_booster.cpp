@@ -10,10 +10,7 @@
 namespace tenfold {
 
 void PopUpBooster::Init(Stages stage) {
-    if (initialised_) {
-        engine::Log::Warning("PopUpBooster: the offer is already built in this scene");
-        return;
-    }
+    WARN_RETURN_IF(initialised_, "PopUpBooster: the offer is already built in this scene");
     initialised_ = true;
     const int levelID = static_cast<int>(stage);
     for (BoosterName booster : OfferedBoosters(stage)) {
@@ -23,10 +20,7 @@ void PopUpBooster::Init(Stages stage) {
 }
 
 void PopUpBooster::AddBooster(BoosterName booster, int levelID) {
-    if (!boosterTemplate || !boosterTemplate->build) {
-        engine::Log::Warning("PopUpBooster: no card template");
-        return;
-    }
+    WARN_RETURN_IF(!boosterTemplate || !boosterTemplate->build, "PopUpBooster: no card template");
     engine::GameObject* parent = boosterParent ? boosterParent.Get() : &gameObject();
     engine::GameObject* go =
         world().Instantiate(boosterTemplate->build, std::string(BoosterIdentifier(booster)), {}, {}, parent);

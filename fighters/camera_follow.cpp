@@ -33,11 +33,8 @@ engine::visual::VirtualCamera* CameraFollow::VirtualCamera() {
 
 void CameraFollow::PlayAnim(std::string_view name) {
     engine::anim::Animator* animator = Anim();
-    if (!animator) {
-        engine::Log::Warning("CameraFollow on " + gameObject().name() + ": no animator to play " +
-                             std::string(name));
-        return;
-    }
+    WARN_RETURN_IF(!animator,
+                   "CameraFollow on " + gameObject().name() + ": no animator to play " + std::string(name));
     // The animator warns once about a state it does not know, and ignores it.
     animator->Play(name);
 }

@@ -36,10 +36,8 @@ public:
                 return Lend(reused);
             }
         }
-        if (!template_ || !template_->build) {
-            engine::Log::Warning("pool " + gameObject().name() + ": no template to make an instance from");
-            return nullptr;
-        }
+        WARN_RETURN_VALUE_IF(!template_ || !template_->build, nullptr,
+                             "pool " + gameObject().name() + ": no template to make an instance from");
         engine::GameObject* go = world().Instantiate(template_->build, template_->name,
                                                      engine::Vector3::Zero(), engine::Quaternion::Identity());
         T* made = go->GetComponent<T>();

@@ -20,10 +20,7 @@ PanelManager* PanelManager::Root() {
 
 void PanelManager::RegisterItem(const std::type_info& type, engine::Component* panel, bool clearTemplate,
                                 std::string_view groupName) {
-    if (!panel) {
-        engine::Log::Warning("PanelManager: register " + ShortTypeName(type) + " with no panel");
-        return;
-    }
+    WARN_RETURN_IF(!panel, "PanelManager: register " + ShortTypeName(type) + " with no panel");
     PanelItem item{panel, std::string(groupName), type, ShortTypeName(type)};
     for (char& c : item.Group) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (item.Group.empty())
@@ -41,10 +38,7 @@ void PanelManager::Unregister(const std::type_info& panelType) {
     PanelManager* root = Existing();
     if (!root) return;
     auto it = root->panels.find(panelType);
-    if (it == root->panels.end()) {
-        engine::Log::Warning("no item to Unregister " + ShortTypeName(panelType));
-        return;
-    }
+    WARN_RETURN_IF(it == root->panels.end(), "no item to Unregister " + ShortTypeName(panelType));
     root->showingPanels.erase(Key(it->second));
     root->panels.erase(it);
 }
@@ -83,10 +77,7 @@ void PanelManager::Hide(const std::type_info& type, bool is_destroy) {
     PanelManager* root = Root();
     if (!root) return;
     auto it = root->panels.find(type);
-    if (it == root->panels.end()) {
-        engine::Log::Warning("Panel " + ShortTypeName(type) + " is not registered");
-        return;
-    }
+    WARN_RETURN_IF(it == root->panels.end(), "Panel " + ShortTypeName(type) + " is not registered");
     const PanelItem item = it->second;
     if (!item.Group.empty())
         if (auto shown = root->showingPanels.find(item.Group); shown != root->showingPanels.end()) {

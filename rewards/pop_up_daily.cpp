@@ -91,10 +91,7 @@ void PopUpDaily::OnBackButtonClick() {
 }
 
 bool PopUpDaily::ClaimReward(bool x2) {
-    if (ClaimedToday()) {
-        engine::Log::Warning("PopUpDaily: today's reward is already taken");
-        return false;
-    }
+    WARN_RETURN_VALUE_IF(ClaimedToday(), false, "PopUpDaily: today's reward is already taken");
     day = ValidDailyDay(day);
     Prefs::AddSAVEPIGBANK(DAILY_PIGGY_BANK_BONUS);
     PlaySound(x2 ? PreConsts::SOUND_REWARD_DAILY_X2 : PreConsts::SOUND_REWARD_DAILY);

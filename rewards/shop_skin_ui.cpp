@@ -46,14 +46,8 @@ void ShopSkinUI::OnDisable() {
 
 void ShopSkinUI::MakeTiles() {
     std::vector<DataSkin>* table = SceneSkins();
-    if (!table) {
-        engine::Log::Warning("ShopSkinUI: no level manager, so no skin table");
-        return;
-    }
-    if (!skinTemplate || !skinTemplate->build) {
-        engine::Log::Warning("ShopSkinUI: no tile template");
-        return;
-    }
+    WARN_RETURN_IF(!table, "ShopSkinUI: no level manager, so no skin table");
+    WARN_RETURN_IF(!skinTemplate || !skinTemplate->build, "ShopSkinUI: no tile template");
     appeared = true;
     engine::GameObject* parent = spawnSkin ? spawnSkin.Get() : &gameObject();
     for (std::size_t i = 0; i < table->size(); ++i) {

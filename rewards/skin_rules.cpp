@@ -14,10 +14,8 @@ bool OwnsSkin(const std::vector<DataSkin>& table, int id) {
 bool LoanRunning(std::string_view stored, const engine::text::DateTime& now) {
     if (stored.empty()) return false;
     auto granted = engine::text::DateTime::Parse(stored);
-    if (!granted) {
-        engine::Log::Warning("skin loan: unreadable grant time \"" + std::string(stored) + "\", no loan");
-        return false;
-    }
+    WARN_RETURN_VALUE_IF(!granted, false,
+                         "skin loan: unreadable grant time \"" + std::string(stored) + "\", no loan");
     const long long elapsed = now.ToEpochSeconds() - granted->ToEpochSeconds();
     return elapsed >= 0 && elapsed <= SKIN_LOAN_SECONDS;
 }

@@ -133,15 +133,10 @@ void SpinUI::DrawPrize() {
 }
 
 void SpinUI::SpintheWhell(int) {
-    if (itemNumber < 0 || itemNumber >= static_cast<int>(InfoOfGift.size())) {
-        engine::Log::Warning("SpinUI: no segment " + std::to_string(itemNumber) + " to spin to");
-        return;
-    }
+    WARN_RETURN_IF(itemNumber < 0 || itemNumber >= static_cast<int>(InfoOfGift.size()),
+                   "SpinUI: no segment " + std::to_string(itemNumber) + " to spin to");
     engine::GameObject* wheel = spinningColumn.Get();
-    if (!wheel) {
-        engine::Log::Warning("SpinUI: no wheel to turn");
-        return;
-    }
+    WARN_RETURN_IF(!wheel, "SpinUI: no wheel to turn");
     isSpinning = true;
     if (auto* b = btnVideo.Get()) b->SetInteractable(false);
     if (auto* b = btnExit.Get()) b->SetInteractable(false);
@@ -199,10 +194,7 @@ void SpinUI::OnSpinEnd() {
 void SpinUI::PaySkin() {
     std::vector<DataSkin>* table = SceneSkins();
     // Skin 0 is everyone's: with no other skin there is nothing to win.
-    if (!table || table->size() < 2) {
-        engine::Log::Warning("SpinUI: a skin prize with no skin to give; it pays nothing");
-        return;
-    }
+    WARN_RETURN_IF(!table || table->size() < 2, "SpinUI: a skin prize with no skin to give; it pays nothing");
     std::vector<int> locked;
     Gamemanager::ins->AddSkin(locked);
     const int id =

@@ -19,10 +19,8 @@ void ChooseGameScene::Awake() {
 }
 
 void ChooseGameScene::Open(std::string_view scene) {
-    if (!world().scenes.HasScene(scene)) {
-        engine::Log::Warning("choose game: the scene \"" + std::string(scene) + "\" is not in the build");
-        return;
-    }
+    WARN_RETURN_IF(!world().scenes.HasScene(scene),
+                   "choose game: the scene \"" + std::string(scene) + "\" is not in the build");
     world().scenes.LoadScene(scene);
 }
 

@@ -52,14 +52,9 @@ void GamePlayUI::ZoGame() {
 
 void GamePlayUI::StartCountdown() {
     // Twice would notify "StartGame" twice and count the game twice.
-    if (countdownStarted_) {
-        engine::Log::Warning("GamePlayUI: the countdown has already run in this scene");
-        return;
-    }
-    if (!gameObject().activeInHierarchy()) {
-        engine::Log::Warning("GamePlayUI: the countdown needs the in-game screen on screen");
-        return;
-    }
+    WARN_RETURN_IF(countdownStarted_, "GamePlayUI: the countdown has already run in this scene");
+    WARN_RETURN_IF(!gameObject().activeInHierarchy(),
+                   "GamePlayUI: the countdown needs the in-game screen on screen");
     countdownStarted_ = true;
     StartSequence(CountDown());
 }

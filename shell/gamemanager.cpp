@@ -45,10 +45,7 @@ void Gamemanager::DressPlayer() {
         current = 0;
         Prefs::SetSAVESKINCURRENT(0);
     }
-    if (dataSkins.empty()) {
-        engine::Log::Warning("Gamemanager: the skin table is empty");
-        return;
-    }
+    WARN_RETURN_IF(dataSkins.empty(), "Gamemanager: the skin table is empty");
     ApplySkinMaterial(skinnedMesh, dataSkins[static_cast<std::size_t>(current)].material);
 }
 

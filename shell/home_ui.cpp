@@ -114,11 +114,8 @@ static void OpenFromHome(engine::World& world, const char* button, MenuUI menu) 
     UIManager* ui = UIManager::ins.Get();
     if (!ui) return;
     // Until the rewards screens are in the scene their buttons must not blank the screen.
-    if (!ui->HasScreen(menu)) {
-        engine::Log::Warning(std::string("HomeUI: this scene has no screen for ") +
-                             std::string(ToString(menu)));
-        return;
-    }
+    WARN_RETURN_IF(!ui->HasScreen(menu),
+                   std::string("HomeUI: this scene has no screen for ") + std::string(ToString(menu)));
     ui->ShowUI(menu);
 }
 

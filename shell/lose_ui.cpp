@@ -1,38 +1,26 @@
 #include "shell/lose_ui.h"
 
-#include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "shell/analytics_names.h"
-#include "shell/gamemanager.h"
 #include "shell/level_cycle.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
 #include "shell/run_tally.h"
 #include "shell/shell_ads.h"
-#include "shell/shell_services.h"
 #include "shell/sound_player.h"
 #include "shell/ui_manager.h"
 
 namespace tenfold {
 
-static std::string LevelNameSuffix() {
-    Gamemanager* manager = Gamemanager::ins.Get();
-    return std::string("_") + PreConsts::LevelName(manager ? manager->levels : Stages::green);
+void LoseUI::Start() {
+    ListenToChoices(this, &LoseUI::RetryLevel, &LoseUI::NextLevelAds);
 }
 
-void LoseUI::Start() {
-    if (auto* b = retryLevelButton.Get()) b->onClick.AddListener(this, &LoseUI::RetryLevel);
-    if (auto* b = nextLevelAdsButton.Get()) b->onClick.AddListener(this, &LoseUI::NextLevelAds);
+std::array<engine::ui::Button*, 2> LoseUI::ChoiceButtons() {
+    return {retryLevelButton.Get(), nextLevelAdsButton.Get()};
 }
 
 void LoseUI::Fail(float delay) {
-    UIManager* ui = UIManager::ins.Get();
-    if (!ui) {
-        engine::Log::Warning("LoseUI.Fail: no screen switcher in this scene");
-        return;
-    }
-    if (!ui->DecideResult("LoseUI.Fail")) return;
-    Invoke("Failmethod", delay, [this] { Failmethod(); });
+    DecideResult("LoseUI.Fail", "Failmethod", delay, [this] { Failmethod(); });
 }
 
 void LoseUI::Failmethod() {
@@ -44,7 +32,7 @@ void LoseUI::OnEnable() {
     ShowMRecAds();
     if (recorded_) return;
     recorded_ = true;
-    LogAnalytics(world(), LevelEvent(PreConsts::FB_LOSE_LEVEL_, Prefs::SAVELEVELSHOW()) + LevelNameSuffix());
+    LogLevelEvent(PreConsts::FB_LOSE_LEVEL_);
     if (SoundPlayer* sound = SoundPlayer::Get()) {
         sound->StopBackGround();
         sound->StopAllSound();
@@ -68,39 +56,30 @@ void LoseUI::OnDestroy() {
     if (SoundPlayer* sound = SoundPlayer::Get()) sound->StopLoseBackGround();
 }
 
-void LoseUI::Leave() {
-    claimed_ = true;
-    if (auto* b = retryLevelButton.Get()) b->SetInteractable(false);
-    if (auto* b = nextLevelAdsButton.Get()) b->SetInteractable(false);
-}
-
 void LoseUI::RetryLevel() {
-    if (claimed_) return;
-    if (SoundPlayer* sound = SoundPlayer::Get()) sound->Click();
-    Leave();
+    if (!ClickChoice()) return;
+    TakeChoice();
     world().clock.timeScale = 1.0f;
     // Not advanced: the same level again.
     world().scenes.LoadScene(ValidLevelIndex(Prefs::SAVELEVEL()));
 }
 
 void LoseUI::NextLevelAds() {
-    if (claimed_) return;
-    if (SoundPlayer* sound = SoundPlayer::Get()) sound->Click();
+    if (!ClickChoice()) return;
     ShowRewarded([self = engine::Weak<LoseUI>(this)](bool earned) {
         if (LoseUI* lose = self.Get()) lose->OnSkipAd(earned);
     });
 }
 
 void LoseUI::OnSkipAd(bool earned) {
-    if (!earned || claimed_) return;
-    LogAnalytics(world(),
-                 LevelEvent(PreConsts::FB_REWARD_NEXT_LEVEL_, Prefs::SAVELEVELSHOW()) + LevelNameSuffix());
+    if (!earned || ChoiceTaken()) return;
+    LogLevelEvent(PreConsts::FB_REWARD_NEXT_LEVEL_);
     NextLevel();
 }
 
 void LoseUI::NextLevel() {
-    if (claimed_) return;
-    Leave();
+    if (ChoiceTaken()) return;
+    TakeChoice();
     SaveNextLevel();
     UIControl::NextLevel();
 }

@@ -1,12 +1,11 @@
 #pragma once
 // The lose screen. A minigame calls Fail(delay); after the delay the screen opens, and the
 // player retries the same level or watches a rewarded ad to skip it without coins.
-#include "engine/ui/button.h"
-#include "shell/ui_control.h"
+#include "shell/result_ui.h"
 
 namespace tenfold {
 
-class LoseUI final : public UIControl {
+class LoseUI final : public ResultUI {
 public:
     // The choice buttons, disabled once one of them has been taken.
     engine::Weak<engine::ui::Button> retryLevelButton;
@@ -26,13 +25,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    std::array<engine::ui::Button*, 2> ChoiceButtons() override;
 
 private:
     void Failmethod();
     void OnSkipAd(bool earned);
-    void Leave();
     bool recorded_ = false;
-    bool claimed_ = false;
 };
 
 } // namespace tenfold

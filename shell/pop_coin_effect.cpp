@@ -65,10 +65,8 @@ Vector2 PopCoinEffect::ToAnchored(Vector2 canvasPoint) const {
 bool PopCoinEffect::MakeCoins() {
     std::erase_if(listPopCoinEffect, [](const engine::Weak<PopCoinItem>& c) { return !c; });
     while (static_cast<int>(listPopCoinEffect.size()) < numberCoin) {
-        if (!popCoinTemplate || !popCoinTemplate->build) {
-            engine::Log::Warning("PopCoinEffect: no coin template");
-            return false;
-        }
+        WARN_RETURN_VALUE_IF(!popCoinTemplate || !popCoinTemplate->build, false,
+                             "PopCoinEffect: no coin template");
         engine::GameObject* go =
             world().Instantiate(popCoinTemplate->build, popCoinTemplate->name, {}, {}, &gameObject());
         auto* coin = go->GetComponent<PopCoinItem>();

@@ -28,37 +28,50 @@ engine::SettingsStore* Store() {
     return b.store;
 }
 
-int ReadInt(std::string_view key, int fallback) {
+// A fixed key and what it reads as while absent or holding another type.
+template <class T> struct PrefKey {
+    std::string_view name;
+    T fallback;
+};
+using IntKey = PrefKey<int>;
+using CounterKey = PrefKey<int>;
+using BoolKey = PrefKey<bool>;
+using TextKey = PrefKey<std::string_view>;
+
+int Get(IntKey key) {
     auto* s = Store();
-    return s ? s->GetInt(key, fallback) : fallback;
+    return s ? s->GetInt(key.name, key.fallback) : key.fallback;
 }
-
-void WriteInt(std::string_view key, int value) {
-    if (auto* s = Store()) s->SetInt(key, value);
+void Set(IntKey key, int value) {
+    if (auto* s = Store()) s->SetInt(key.name, value);
 }
-
 // Counters are summed in 64 bits and clamped, so no amount can wrap a balance.
-int AddInt(std::string_view key, int fallback, long long delta) {
-    int value = engine::SaturatingAdd(ReadInt(key, fallback), delta);
-    WriteInt(key, value);
+int Add(IntKey key, long long delta) {
+    int value = engine::SaturatingAdd(Get(key), delta);
+    Set(key, value);
     return value;
 }
 
-bool ReadBool(std::string_view key, bool fallback) {
-    return ReadInt(key, fallback ? 1 : 0) == 1;
+bool Get(BoolKey key) {
+    return Get(IntKey{key.name, key.fallback ? 1 : 0}) == 1;
 }
-void WriteBool(std::string_view key, bool value) {
-    WriteInt(key, value ? 1 : 0);
+void Set(BoolKey key, bool value) {
+    Set(IntKey{key.name, 0}, value ? 1 : 0);
 }
 
-std::string ReadString(std::string_view key) {
+std::string Get(TextKey key) {
     auto* s = Store();
-    return s ? s->GetString(key) : std::string();
+    return s ? s->GetString(key.name, key.fallback) : std::string(key.fallback);
+}
+void Set(TextKey key, std::string_view value) {
+    if (auto* s = Store()) s->SetString(key.name, value);
 }
 
-void WriteString(std::string_view key, std::string_view value) {
-    if (auto* s = Store()) s->SetString(key, value);
-}
+namespace keys {
+#define PREF(kind, name, key, fallback) constexpr kind##Key name{PreConsts::key, fallback};
+#include "shell/prefs_table.h"
+#undef PREF
+} // namespace keys
 
 std::string SkinKey(int id) {
     return PreConsts::SAVE_HAVE_SKIN_ + std::to_string(id);
@@ -82,237 +95,39 @@ void Prefs::Flush() {
     if (auto* s = binding().store) s->Flush();
 }
 
-int Prefs::SAVELEVEL() {
-    return ReadInt(PreConsts::SAVE_LEVEL, 0);
-}
-void Prefs::SetSAVELEVEL(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL, value);
-}
-int Prefs::SAVELEVELSHOW() {
-    return ReadInt(PreConsts::SAVE_LEVEL_SHOW, 0);
-}
-void Prefs::SetSAVELEVELSHOW(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_SHOW, value);
-}
-int Prefs::AddSAVELEVELSHOW(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_SHOW, 0, delta);
-}
-int Prefs::SAVE_START_LEVEL() {
-    return ReadInt(PreConsts::SAVE_START_LEVEL, 0);
-}
-void Prefs::SetSAVE_START_LEVEL(int value) {
-    WriteInt(PreConsts::SAVE_START_LEVEL, value);
-}
-int Prefs::AddSAVE_START_LEVEL(long long delta) {
-    return AddInt(PreConsts::SAVE_START_LEVEL, 0, delta);
-}
+// The accessors of every row of the table.
+#define TENFOLD_PREF_ACCESSORS(type, parameter, name)                                                        \
+    type Prefs::name() {                                                                                     \
+        return Get(keys::name);                                                                              \
+    }                                                                                                        \
+    void Prefs::Set##name(parameter value) {                                                                 \
+        Set(keys::name, value);                                                                              \
+    }
+#define TENFOLD_PREF_Int(name) TENFOLD_PREF_ACCESSORS(int, int, name)
+#define TENFOLD_PREF_Counter(name)                                                                           \
+    TENFOLD_PREF_Int(name) int Prefs::Add##name(long long delta) {                                           \
+        return Add(keys::name, delta);                                                                       \
+    }
+#define TENFOLD_PREF_Bool(name) TENFOLD_PREF_ACCESSORS(bool, bool, name)
+#define TENFOLD_PREF_Text(name) TENFOLD_PREF_ACCESSORS(std::string, std::string_view, name)
+#define PREF(kind, name, key, fallback) TENFOLD_PREF_##kind(name)
+#include "shell/prefs_table.h"
+#undef PREF
 
-int Prefs::SAVELEVELGREENRED() {
-    return ReadInt(PreConsts::SAVE_LEVEL_GREEN_RED, 1);
-}
-void Prefs::SetSAVELEVELGREENRED(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_GREEN_RED, value);
-}
-int Prefs::AddSAVELEVELGREENRED(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_GREEN_RED, 1, delta);
-}
-int Prefs::SAVELEVELCANDY() {
-    return ReadInt(PreConsts::SAVE_LEVEL_CANDY, 0);
-}
-void Prefs::SetSAVELEVELCANDY(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_CANDY, value);
-}
-int Prefs::AddSAVELEVELCANDY(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_CANDY, 0, delta);
-}
-int Prefs::SAVELEVELTUG() {
-    return ReadInt(PreConsts::SAVE_LEVEL_TUG, 1);
-}
-void Prefs::SetSAVELEVELTUG(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_TUG, value);
-}
-int Prefs::AddSAVELEVELTUG(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_TUG, 1, delta);
-}
-int Prefs::SAVELEVELGLASS() {
-    return ReadInt(PreConsts::SAVE_LEVEL_GLASS, 1);
-}
-void Prefs::SetSAVELEVELGLASS(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_GLASS, value);
-}
-int Prefs::AddSAVELEVELGLASS(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_GLASS, 1, delta);
-}
-int Prefs::SAVELEVELSURVIVAL() {
-    return ReadInt(PreConsts::SAVE_LEVEL_SURVIVAL, 1);
-}
-void Prefs::SetSAVELEVELSURVIVAL(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_SURVIVAL, value);
-}
-int Prefs::AddSAVELEVELSURVIVAL(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_SURVIVAL, 1, delta);
-}
-int Prefs::SAVELEVELJUMPING() {
-    return ReadInt(PreConsts::SAVE_LEVEL_JUMPING, 1);
-}
-void Prefs::SetSAVELEVELJUMPING(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_JUMPING, value);
-}
-int Prefs::AddSAVELEVELJUMPING(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_JUMPING, 1, delta);
-}
-int Prefs::SAVELEVELHIDEANDSEEK() {
-    return ReadInt(PreConsts::SAVE_LEVEL_HIDE_AND_SEEK, 1);
-}
-void Prefs::SetSAVELEVELHIDEANDSEEK(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_HIDE_AND_SEEK, value);
-}
-int Prefs::AddSAVELEVELHIDEANDSEEK(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_HIDE_AND_SEEK, 1, delta);
-}
-int Prefs::SAVELEVELBOMB() {
-    return ReadInt(PreConsts::SAVE_LEVEL_BOMB, 1);
-}
-void Prefs::SetSAVELEVELBOMB(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_BOMB, value);
-}
-int Prefs::AddSAVELEVELBOMB(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_BOMB, 1, delta);
-}
-int Prefs::SAVELEVELMARBEL() {
-    return ReadInt(PreConsts::SAVE_LEVEL_MARBLE, 1);
-}
-void Prefs::SetSAVELEVELMARBEL(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_MARBLE, value);
-}
-int Prefs::AddSAVELEVELMARBEL(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_MARBLE, 1, delta);
-}
-int Prefs::SAVELEVELPAPER() {
-    return ReadInt(PreConsts::SAVE_LEVEL_PAPER, 1);
-}
-void Prefs::SetSAVELEVELPAPER(int value) {
-    WriteInt(PreConsts::SAVE_LEVEL_PAPER, value);
-}
-int Prefs::AddSAVELEVELPAPER(long long delta) {
-    return AddInt(PreConsts::SAVE_LEVEL_PAPER, 1, delta);
-}
-
-int Prefs::SAVEMONEY() {
-    return ReadInt(PreConsts::SAVE_MONEY, 0);
-}
-void Prefs::SetSAVEMONEY(int value) {
-    WriteInt(PreConsts::SAVE_MONEY, value);
-}
-int Prefs::AddSAVEMONEY(long long delta) {
-    return AddInt(PreConsts::SAVE_MONEY, 0, delta);
-}
-int Prefs::SAVEPIGBANK() {
-    return ReadInt(PreConsts::SAVE_PIG_BANK, 0);
-}
-void Prefs::SetSAVEPIGBANK(int value) {
-    WriteInt(PreConsts::SAVE_PIG_BANK, value);
-}
-int Prefs::AddSAVEPIGBANK(long long delta) {
-    return AddInt(PreConsts::SAVE_PIG_BANK, 0, delta);
-}
-
-int Prefs::SAVESOUND() {
-    return ReadInt(PreConsts::SAVE_SOUND, 0);
-}
-void Prefs::SetSAVESOUND(int value) {
-    WriteInt(PreConsts::SAVE_SOUND, value);
-}
-int Prefs::SAVEVIBRATE() {
-    return ReadInt(PreConsts::SAVE_VIBRATE, 0);
-}
-void Prefs::SetSAVEVIBRATE(int value) {
-    WriteInt(PreConsts::SAVE_VIBRATE, value);
-}
-
-int Prefs::SAVETIMESPINUI() {
-    return ReadInt(PreConsts::SAVE_TIMESPINUI, 0);
-}
-void Prefs::SetSAVETIMESPINUI(int value) {
-    WriteInt(PreConsts::SAVE_TIMESPINUI, value);
-}
-int Prefs::SAVEFREESPIN() {
-    return ReadInt(PreConsts::SAVE_FREE_SPIN, 1);
-}
-void Prefs::SetSAVEFREESPIN(int value) {
-    WriteInt(PreConsts::SAVE_FREE_SPIN, value);
-}
-int Prefs::AddSAVEFREESPIN(long long delta) {
-    return AddInt(PreConsts::SAVE_FREE_SPIN, 1, delta);
-}
-
-std::string Prefs::SAVETIMEDAILY() {
-    return ReadString(PreConsts::SAVE_TIME_DAILY);
-}
-void Prefs::SetSAVETIMEDAILY(std::string_view value) {
-    WriteString(PreConsts::SAVE_TIME_DAILY, value);
-}
-int Prefs::SAVENUMBERDAILY() {
-    return ReadInt(PreConsts::SAVE_NUMBER_DAILY, 0);
-}
-void Prefs::SetSAVENUMBERDAILY(int value) {
-    WriteInt(PreConsts::SAVE_NUMBER_DAILY, value);
-}
-int Prefs::SAVEFREEBOOSTER() {
-    return ReadInt(PreConsts::SAVE_FREE_BOOSTER, 0);
-}
-void Prefs::SetSAVEFREEBOOSTER(int value) {
-    WriteInt(PreConsts::SAVE_FREE_BOOSTER, value);
-}
-int Prefs::AddSAVEFREEBOOSTER(long long delta) {
-    return AddInt(PreConsts::SAVE_FREE_BOOSTER, 0, delta);
-}
-
-bool Prefs::SAVERATE5STAR() {
-    return ReadBool(PreConsts::SAVE_RATE_5STAR, false);
-}
-void Prefs::SetSAVERATE5STAR(bool value) {
-    WriteBool(PreConsts::SAVE_RATE_5STAR, value);
-}
-bool Prefs::SAVE_SHOW_SEASON() {
-    return ReadBool(PreConsts::SAVE_SHOW_SEASON, false);
-}
-void Prefs::SetSAVE_SHOW_SEASON(bool value) {
-    WriteBool(PreConsts::SAVE_SHOW_SEASON, value);
-}
-
-int Prefs::SAVESKINCURRENT() {
-    return ReadInt(PreConsts::SAVE_SKINCURRENT, 0);
-}
-void Prefs::SetSAVESKINCURRENT(int value) {
-    WriteInt(PreConsts::SAVE_SKINCURRENT, value);
-}
 bool Prefs::GETHAVESKIN(int id) {
-    return ReadBool(SkinKey(id), id == 0);
+    return Get(BoolKey{SkinKey(id), id == 0});
 }
 void Prefs::SETHAVESKIN(int id, bool value) {
-    WriteBool(SkinKey(id), value);
+    Set(BoolKey{SkinKey(id), false}, value);
 }
 int Prefs::GET_SKIN_REWARD_PROCESS_(int id) {
-    return ReadInt(SkinRewardKey(id), 0);
+    return Get(IntKey{SkinRewardKey(id), 0});
 }
 void Prefs::SET_SKIN_REWARD_PROCESS(int id, int value) {
-    WriteInt(SkinRewardKey(id), value);
+    Set(IntKey{SkinRewardKey(id), 0}, value);
 }
 int Prefs::AddSKIN_REWARD_PROCESS(int id, long long delta) {
-    return AddInt(SkinRewardKey(id), 0, delta);
-}
-std::string Prefs::SAVETIMEUNLOCKSKIN() {
-    return ReadString(PreConsts::SAVE_TIME_UNLOCK_SKIN);
-}
-void Prefs::SetSAVETIMEUNLOCKSKIN(std::string_view value) {
-    WriteString(PreConsts::SAVE_TIME_UNLOCK_SKIN, value);
-}
-int Prefs::HAVENEWSKIN() {
-    return ReadInt(PreConsts::HAVE_NEW_SKIN, 0);
-}
-void Prefs::SetHAVENEWSKIN(int value) {
-    WriteInt(PreConsts::HAVE_NEW_SKIN, value);
+    return Add(IntKey{SkinRewardKey(id), 0}, delta);
 }
 
 } // namespace tenfold

@@ -81,10 +81,8 @@ bool UIManager::HasScreen(MenuUI menu) const {
 }
 
 bool UIManager::DecideResult(std::string_view by) {
-    if (resultDecided_) {
-        engine::Log::Warning(std::string(by) + " ignored: this level's result is already decided");
-        return false;
-    }
+    WARN_RETURN_VALUE_IF(resultDecided_, false,
+                         std::string(by) + " ignored: this level's result is already decided");
     resultDecided_ = true;
     return true;
 }

@@ -2,8 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "shell/analytics_names.h"
-#include "shell/gamemanager.h"
 #include "shell/level_cycle.h"
 #include "shell/persistant_value.h"
 #include "shell/pop_up_complete.h"
@@ -11,30 +9,21 @@
 #include "shell/prefs.h"
 #include "shell/run_tally.h"
 #include "shell/shell_ads.h"
-#include "shell/shell_services.h"
 #include "shell/sound_player.h"
 #include "shell/ui_manager.h"
 
 namespace tenfold {
 
-static std::string LevelNameSuffix() {
-    Gamemanager* manager = Gamemanager::ins.Get();
-    return std::string("_") + PreConsts::LevelName(manager ? manager->levels : Stages::green);
+void WinUI::Start() {
+    ListenToChoices(this, &WinUI::NextLevel, &WinUI::StopSpin);
 }
 
-void WinUI::Start() {
-    if (auto* b = nextLevelButton.Get()) b->onClick.AddListener(this, &WinUI::NextLevel);
-    if (auto* b = stopSpinButton.Get()) b->onClick.AddListener(this, &WinUI::StopSpin);
+std::array<engine::ui::Button*, 2> WinUI::ChoiceButtons() {
+    return {nextLevelButton.Get(), stopSpinButton.Get()};
 }
 
 void WinUI::Win(float delay) {
-    UIManager* ui = UIManager::ins.Get();
-    if (!ui) {
-        engine::Log::Warning("WinUI.Win: no screen switcher in this scene");
-        return;
-    }
-    if (!ui->DecideResult("WinUI.Win")) return;
-    Invoke("Winmethod", delay, [this] { Winmethod(); });
+    DecideResult("WinUI.Win", "Winmethod", delay, [this] { Winmethod(); });
 }
 
 void WinUI::Winmethod() {
@@ -51,14 +40,7 @@ void WinUI::ShowWinUI() {
         return;
     }
     // The last scene of the cycle closes the season instead; no coins are paid here.
-    if (recorded_) return;
-    recorded_ = true;
-    LogAnalytics(world(), LevelEvent(PreConsts::FB_WIN_LEVEL_, Prefs::SAVELEVELSHOW()) + LevelNameSuffix());
-    ShowDecoration();
-    if (SoundPlayer* sound = SoundPlayer::Get()) sound->StopBackGround();
-    UpdateLevelAndMoney();
-    SaveNextLevel();
-    world().System<RunTally>().LevelWon();
+    if (!RecordWin(true)) return;
     if (auto* complete = popUpComplete.Get())
         complete->Show(true);
     else
@@ -67,23 +49,26 @@ void WinUI::ShowWinUI() {
 
 void WinUI::OnEnable() {
     ShowMRecAds();
-    RecordWin();
+    RecordWin(false);
 }
 
-void WinUI::RecordWin() {
+bool WinUI::RecordWin(bool seasonComplete) {
     // A screen shown twice must not advance the level twice.
-    if (recorded_) return;
+    if (recorded_) return false;
     recorded_ = true;
-    LogAnalytics(world(), LevelEvent(PreConsts::FB_WIN_LEVEL_, Prefs::SAVELEVELSHOW()) + LevelNameSuffix());
+    LogLevelEvent(PreConsts::FB_WIN_LEVEL_);
     ShowDecoration();
     if (SoundPlayer* sound = SoundPlayer::Get()) {
         sound->StopBackGround();
-        sound->PlayOther(PreConsts::SOUND_WINGAME);
-        sound->PlayWinBG();
+        if (!seasonComplete) {
+            sound->PlayOther(PreConsts::SOUND_WINGAME);
+            sound->PlayWinBG();
+        }
     }
     UpdateLevelAndMoney();
     SaveNextLevel();
     world().System<RunTally>().LevelWon();
+    return true;
 }
 
 void WinUI::ShowDecoration() {
@@ -103,23 +88,18 @@ void WinUI::OnDestroy() {
 }
 
 void WinUI::NextLevel() {
-    if (claimed_) return;
-    if (SoundPlayer* sound = SoundPlayer::Get()) sound->Click();
+    if (!ClickChoice()) return;
     ClaimAndLeave(0);
 }
 
 void WinUI::ClaimAndLeave(int extraCoins) {
-    claimed_ = true;
-    // Both buttons go dead at once: a second tap in the frames before the load pays again.
-    if (auto* b = nextLevelButton.Get()) b->SetInteractable(false);
-    if (auto* b = stopSpinButton.Get()) b->SetInteractable(false);
+    TakeChoice();
     Prefs::AddSAVEMONEY(static_cast<long long>(extraCoins) + 100);
     UIControl::NextLevel();
 }
 
 void WinUI::StopSpin() {
-    if (claimed_) return;
-    if (SoundPlayer* sound = SoundPlayer::Get()) sound->Click();
+    if (!ClickChoice()) return;
     if (auto* bar = spinWin.Get()) bar->Stop();
     // The ad may end after this screen is gone: the callback must not reach a dead one.
     ShowRewarded([self = engine::Weak<WinUI>(this)](bool earned) {
@@ -128,12 +108,9 @@ void WinUI::StopSpin() {
 }
 
 void WinUI::OnMultiplierAd(bool earned) {
-    if (!earned || claimed_) return;
-    claimed_ = true;
-    if (auto* b = nextLevelButton.Get()) b->SetInteractable(false);
-    if (auto* b = stopSpinButton.Get()) b->SetInteractable(false);
-    LogAnalytics(world(),
-                 LevelEvent(PreConsts::FB_REWARD_GOLD_LEVEL_, Prefs::SAVELEVELSHOW()) + LevelNameSuffix());
+    if (!earned || ChoiceTaken()) return;
+    TakeChoice();
+    LogLevelEvent(PreConsts::FB_REWARD_GOLD_LEVEL_);
     StartSequence(PayMultiplier());
 }
 

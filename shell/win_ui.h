@@ -4,15 +4,15 @@
 // and the player takes 100 coins or stops the multiplier needle for a rewarded ad.
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "shell/result_ui.h"
 #include "shell/reward_screens.h"
 #include "shell/spin_win.h"
-#include "shell/ui_control.h"
 
 namespace tenfold {
 
 class PopUpComplete;
 
-class WinUI final : public UIControl {
+class WinUI final : public ResultUI {
 public:
     engine::Weak<SpinWin> spinWin;
     engine::Weak<engine::GameObject> normalObject;  // decoration of an ordinary win
@@ -37,16 +37,18 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    std::array<engine::ui::Button*, 2> ChoiceButtons() override;
 
 private:
     void Winmethod();
-    void RecordWin(); // event, decoration, counters: once per scene
+    // Event, decoration, counters: once per scene; false when already recorded. The
+    // season's close skips the win jingle.
+    bool RecordWin(bool seasonComplete);
     void ShowDecoration();
     void OnMultiplierAd(bool earned);
     engine::Sequence PayMultiplier();
     void ClaimAndLeave(int extraCoins);
     bool recorded_ = false;
-    bool claimed_ = false;
 };
 
 } // namespace tenfold

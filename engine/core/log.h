@@ -48,3 +48,20 @@ private:
 };
 
 } // namespace engine
+
+// Misuse by game code or scene data: when `cond` holds, one warning line, then the calling
+// function returns (with `value` in the second form). The message is built only then.
+#define WARN_RETURN_IF(cond, message)                                                                        \
+    do {                                                                                                     \
+        if (cond) {                                                                                          \
+            ::engine::Log::Warning(message);                                                                 \
+            return;                                                                                          \
+        }                                                                                                    \
+    } while (false)
+#define WARN_RETURN_VALUE_IF(cond, value, message)                                                           \
+    do {                                                                                                     \
+        if (cond) {                                                                                          \
+            ::engine::Log::Warning(message);                                                                 \
+            return value;                                                                                    \
+        }                                                                                                    \
+    } while (false)

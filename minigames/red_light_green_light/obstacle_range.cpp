@@ -10,10 +10,8 @@ using engine::Vector3;
 void ObstacleRange::DevideMap() {
     listSpawnedPosition.clear();
     // A cell of no size would never leave the area.
-    if (!(obstacleSizeX > 0) || !(obstacleSizeZ > 0)) {
-        engine::Log::Warning("ObstacleRange: the grid cells need a size above 0");
-        return;
-    }
+    WARN_RETURN_IF(!(obstacleSizeX > 0) || !(obstacleSizeZ > 0),
+                   "ObstacleRange: the grid cells need a size above 0");
     const Vector3 centre = transform().position();
     const Vector3 scale = transform().localScale();
     for (float x = obstacleSizeX / 2 - scale.x / 2; x < scale.x / 2 - obstacleSizeX / 2; x += obstacleSizeX)
@@ -51,10 +49,7 @@ void ObstacleRange::SpawnBounceObject(int factor) {
 
 void ObstacleRange::SpawnSlidePad(int factor) {
     const int count = factor * world().random.Range(5, 10);
-    if (!slidePad) {
-        engine::Log::Warning("ObstacleRange: no slide pad template");
-        return;
-    }
+    WARN_RETURN_IF(!slidePad, "ObstacleRange: no slide pad template");
     for (int i = 0; i < count; ++i) {
         const auto cell = TakeCell();
         if (!cell) return;

@@ -22,41 +22,7 @@ namespace {
 using tenfold::testing::ReadAll;
 using Result = tenfold::testing::RunResult;
 
-std::filesystem::path Binary() {
-    return tenfold::testing::TenfoldBinary();
-}
-
-// Runs the binary with `args` and exactly the environment `env`; no shell is involved.
-Result RunTenfold(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
-    TempFolder capture;
-    const auto outFile = capture / "out", errFile = capture / "err";
-    std::vector<std::string> envStrings;
-    for (auto& [k, v] : env) envStrings.push_back(k + "=" + v);
-    std::string binary = Binary().string();
-    std::vector<std::string> argsCopy = args;
-    std::vector<char*> argv{binary.data()}, envp;
-    for (auto& a : argsCopy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : envStrings) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    pid_t child = fork();
-    if (child == 0) {
-        int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, 1);
-        dup2(err, 2);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    Result r;
-    int status = 0;
-    waitpid(child, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadAll(outFile);
-    r.err = ReadAll(errFile);
-    return r;
-}
+using tenfold::testing::RunTenfold;
 
 struct PrefsCommandTest : ::testing::Test {
     TempFolder data;

@@ -8,7 +8,7 @@ namespace engine::render {
 
 namespace {
 
-// "btnClose_2" -> btn, close; "icon-coins" -> icon, coins.
+// "btnClose_2" -> btn, close; "icon-stars" -> icon, stars.
 std::vector<std::string> Words(std::string_view name) {
     std::vector<std::string> words;
     std::string current;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ads/native_prefs.h"
+#include "audio/sound_recipes.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "shell/game_scenes.h"
@@ -65,6 +66,7 @@ bool GameSession::Start(std::string& error) {
     started_ = true;
 
     Log::Info("run: seed " + std::to_string(settings_.seed));
+    RegisterSoundRecipes(*world_);
     RegisterGameScenes(world_->scenes, TenfoldContent());
     world_->scenes.LoadScene(START_SCENE_INDEX);
     world_->scenes.ProcessLoads(); // the start scene is up before the first frame

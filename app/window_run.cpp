@@ -14,6 +14,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/world_drawer.h"
+#include "pictures/sprite_pictures.h"
 
 namespace tenfold {
 
@@ -104,7 +105,7 @@ bool RunInWindow(GameSession& session, const WindowRunOptions& options, std::str
     session.services().ads().SetPresenter(overlay);
     StartSound(world);
 
-    engine::render::WorldDrawer drawer(*renderer);
+    engine::render::WorldDrawer drawer(*renderer, SpritePictures());
     engine::platform::EventPump pump(*window);
     engine::platform::FramePacer pacer;
     engine::platform::WallClock wall;

@@ -70,7 +70,7 @@ AudioManager* BuildAudioManager(engine::World& world) {
     auto* manager = root->AddComponent<AudioManager>();
     for (std::string_view name : NAMES) {
         // Beds and the running steps loop until someone stops them; the rest play once.
-        const bool loop = engine::audio::AudioClips::IsMusic(name) || name == P::SOUND_RUNNING;
+        const bool loop = clips.IsMusic(name) || name == P::SOUND_RUNNING;
         engine::audio::ClipPtr clip = clips.Get(name);
         manager->sounds.emplace_back(std::string(name), clip, loop);
         manager->audioSourceOncePlay.emplace_back(AddSource(world, root, std::string(name), clip, loop));

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench/summary_reporter.h"
-#include "engine/nav/crowd.h"
+#include "engine/nav/internal/crowd.h"
+#include "engine/nav/internal/nav_mesh_impl.h"
 #include "engine/nav/nav_mesh_agent.h"
-#include "engine/nav/nav_mesh_impl.h"
 #include "engine/nav/navigation_system.h"
 #include "engine/scene/world.h"
 

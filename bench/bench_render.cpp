@@ -21,6 +21,7 @@
 #include "engine/visual/light.h"
 #include "engine/visual/primitive.h"
 #include "engine/visual/renderer.h"
+#include "pictures/sprite_pictures.h"
 #include "shell/game_scenes.h"
 
 namespace {
@@ -45,7 +46,8 @@ struct Screen {
             Screen s;
             s.window = platform::Window::Open({720, 1280, "bench"}, &s.error);
             if (s.window) s.renderer = render::Renderer::Create(s.window->procLoader(), &s.error);
-            if (s.renderer) s.drawer = std::make_unique<render::WorldDrawer>(*s.renderer);
+            if (s.renderer)
+                s.drawer = std::make_unique<render::WorldDrawer>(*s.renderer, tenfold::SpritePictures());
             return s;
         }();
         return screen;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/game_content.h"
+#include "audio/sound_recipes.h"
 #include "bench/summary_reporter.h"
 #include "engine/scene/world.h"
 #include "engine/services/platform_services.h"
@@ -34,6 +35,7 @@ struct SceneBench {
     Stages stage;
 
     SceneBench(Stages stage_, int counter) : stage(stage_) {
+        RegisterSoundRecipes(world);
         Prefs::Bind(&store);
         engine::services::ServicesConfig config;
         config.localTime = engine::text::DateTime{2026, 3, 5, 10, 0};

@@ -1,8 +1,8 @@
 #pragma once
 // Components that answer animation events and timeline signals derive from this next to
 // Component and register their handlers by name, usually in their constructor or Awake:
-//   class PaperGameEntity : public engine::Component, public engine::anim::AnimationEventReceiver {
-//       PaperGameEntity() { RegisterAnimationEvent("ReleasePaper", [this] { ReleasePaper(); }); }
+//   class Thrower : public engine::Component, public engine::anim::AnimationEventReceiver {
+//       Thrower() { RegisterAnimationEvent("Release", [this] { Release(); }); }
 //   };
 // An event reaches every handler of its name on every component of the animator's object,
 // enabled or not. A handler without an argument also answers events that carry one.

@@ -4,9 +4,9 @@
 //   c.AddBool("Move").AddTrigger("Die");
 //   c.AddState("idle", AnimationClip::Looping(1.0f));
 //   c.AddState("Run", AnimationClip::Looping(0.8f));
-//   c.AddState("Punch", AnimationClip::Once(0.5f).Event(0.5f, "EndPunchAnim"));
+//   c.AddState("Wave", AnimationClip::Once(0.5f).Event(0.5f, "EndWave"));
 //   c.AddTransition("idle", "Run").If("Move");
-//   c.AddTransition("Punch", "idle").ExitTime(1.0f);
+//   c.AddTransition("Wave", "idle").ExitTime(1.0f);
 //   c.AddAnyStateTransition("Die").If("Die");
 //   animator->SetController(c);
 // Compile() checks the names once and builds the tables animators run on; a description

@@ -3,7 +3,7 @@
 // time, handed to a backend (the null one by default: silent, no output). Every start
 // of a clip or one-shot is written to the played log, which tests read.
 //   auto& audio = world.System<engine::audio::AudioSystem>();
-//   audio.Played("GunShoot");
+//   audio.Played("Beep");
 #include <deque>
 #include <memory>
 #include <string>

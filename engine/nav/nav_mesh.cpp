@@ -4,7 +4,7 @@
 
 #include <DetourCommon.h>
 
-#include "engine/nav/nav_mesh_impl.h"
+#include "engine/nav/internal/nav_mesh_impl.h"
 
 namespace engine::nav {
 

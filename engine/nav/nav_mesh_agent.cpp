@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/nav/crowd.h"
+#include "engine/nav/internal/crowd.h"
 #include "engine/nav/navigation_system.h"
 #include "engine/scene/game_object.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/nav/nav_mesh_impl.h"
+#include "engine/nav/internal/nav_mesh_impl.h"
 
 namespace engine::nav {
 

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
-#include "engine/nav/crowd.h"
+#include "engine/nav/internal/crowd.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/nav/nav_mesh_surface.h"
 

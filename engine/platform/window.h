@@ -14,7 +14,7 @@ namespace engine::platform {
 struct WindowOptions {
     int width = 720;
     int height = 1280;
-    std::string title = "Tenfold";
+    std::string title = "Window";
     bool resizable = true;
     // Frames are paced by the loop, not the display; vsync would pace twice.
     bool vsync = false;

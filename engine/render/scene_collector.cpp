@@ -146,8 +146,8 @@ void SceneCollector::AddSprite(GameObject& go, const visual::SpriteRenderer& spr
     q.center = t.position();
     q.size = {std::abs(s.x), std::abs(s.y)};
     q.color = sprite.color;
-    q.shape = PictureForSprite(sprite.sprite).shape == FlatShape::RoundRect ? SpriteShape::Square
-                                                                            : SpriteShape::Disc;
+    q.shape = PictureForSprite(pictures_, sprite.sprite).shape == FlatShape::RoundRect ? SpriteShape::Square
+                                                                                       : SpriteShape::Disc;
     q.faceCamera = false;
     q.rotation = t.rotation();
     out.sprites.push_back(q);

@@ -7,6 +7,7 @@
 
 #include "engine/render/draw_lists.h"
 #include "engine/render/gpu_meshes.h"
+#include "engine/render/sprite_pictures.h"
 #include "engine/render/text_rasterizer.h"
 
 namespace engine {
@@ -49,7 +50,8 @@ MeshData ToMeshData(const visual::Mesh& mesh);
 
 class SceneCollector {
 public:
-    SceneCollector(MeshSink& meshes, TextRasterizer& rasterizer) : meshes_(meshes), rasterizer_(rasterizer) {}
+    SceneCollector(MeshSink& meshes, TextRasterizer& rasterizer, PictureTable pictures = {})
+        : meshes_(meshes), rasterizer_(rasterizer), pictures_(pictures) {}
     void Collect(World& world, SceneFrame& out);
 
 private:
@@ -64,6 +66,7 @@ private:
     };
     MeshSink& meshes_;
     TextRasterizer& rasterizer_;
+    PictureTable pictures_;
     std::unordered_map<const Transform*, glm::mat4> matrices_;
     std::optional<Ground> ground_;
 };

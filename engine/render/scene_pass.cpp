@@ -28,7 +28,7 @@ struct SpriteVertex {
 // Projects onto the plane y = h along the light: shadows stay on the floor.
 glm::mat4 Flatten(Vector3 light, float h) {
     Vector3 d = light.Normalized();
-    // A low sun would stretch shadows across the level; keep it at least this steep.
+    // A low sun would stretch shadows across the scene; keep it at least this steep.
     if (d.y > -0.5f) d = Vector3{d.x, -0.5f, d.z}.Normalized();
     float sx = d.x / d.y, sz = d.z / d.y;
     glm::mat4 m(1.0f);

@@ -8,81 +8,7 @@ namespace engine::render {
 
 namespace {
 
-struct Word {
-    std::string_view word;
-    FlatShape shape;
-};
-
-// Checked in order: the first word listed that the name holds decides.
-constexpr Word WORDS[] = {
-    {"coin", FlatShape::Coin},
-    {"money", FlatShape::Coin},
-    {"gold", FlatShape::Coin},
-    {"star", FlatShape::Star},
-    {"gift", FlatShape::Gift},
-    {"present", FlatShape::Gift},
-    {"daily", FlatShape::Gift},
-    {"heart", FlatShape::Heart},
-    {"rate", FlatShape::Heart},
-    {"close", FlatShape::Cross},
-    {"cross", FlatShape::Cross},
-    {"crossed", FlatShape::Cross},
-    {"mute", FlatShape::Cross},
-    {"exit", FlatShape::Cross},
-    {"check", FlatShape::Check},
-    {"tick", FlatShape::Check},
-    {"lock", FlatShape::Lock},
-    {"video", FlatShape::Video},
-    {"ad", FlatShape::Video},
-    {"rewarded", FlatShape::Video},
-    {"setting", FlatShape::Gear},
-    {"gear", FlatShape::Gear},
-    {"option", FlatShape::Gear},
-    {"spin", FlatShape::Wheel},
-    {"wheel", FlatShape::Wheel},
-    {"shop", FlatShape::Bag},
-    {"store", FlatShape::Bag},
-    {"music", FlatShape::Note},
-    {"sound", FlatShape::Speaker},
-    {"audio", FlatShape::Speaker},
-    {"skip", FlatShape::Skip},
-    {"retry", FlatShape::Retry},
-    {"replay", FlatShape::Retry},
-    {"restart", FlatShape::Retry},
-    {"wait", FlatShape::Ring},
-    {"spinner", FlatShape::Ring},
-    {"play", FlatShape::Play},
-    {"arrow", FlatShape::Play},
-    {"glow", FlatShape::Glow},
-    {"shine", FlatShape::Glow},
-    {"ring", FlatShape::Ring},
-    {"outline", FlatShape::Ring},
-    {"handle", FlatShape::Disc},
-    {"knob", FlatShape::Disc},
-    {"joystick", FlatShape::Ring},
-    {"circle", FlatShape::Disc},
-    {"dot", FlatShape::Disc},
-    {"ball", FlatShape::Disc},
-    {"shield", FlatShape::Shield},
-    {"speed", FlatShape::Bolt},
-    {"flash", FlatShape::Bolt},
-    {"extratime", FlatShape::Clock},
-    {"slowdown", FlatShape::Clock},
-    {"time", FlatShape::Clock},
-    {"clock", FlatShape::Clock},
-    {"show", FlatShape::Eye},
-    {"showpath", FlatShape::Eye},
-    {"eye", FlatShape::Eye},
-    {"freeze", FlatShape::Snowflake},
-    {"ice", FlatShape::Snowflake},
-    {"revive", FlatShape::Heart},
-    {"marble", FlatShape::Disc},
-    {"blackhole", FlatShape::Ring},
-    // Any other power-up is a star.
-    {"booster", FlatShape::Star},
-};
-
-// "btnClose_2" -> btn, close; "icon-coins" -> icon, coins.
+// "btnClose_2" -> btn, close; "icon-stars" -> icon, stars.
 std::vector<std::string> Words(std::string_view name) {
     std::vector<std::string> words;
     std::string current;
@@ -118,11 +44,7 @@ bool Has(const std::vector<std::string>& words, std::string_view key) {
 
 } // namespace
 
-// Names of surfaces that other things sit on: never a picture, whatever else they say.
-constexpr std::string_view SURFACES[] = {"panel", "bg",  "background", "frame",
-                                         "bar",   "box", "board",      "popup"};
-
-SpritePicture PictureForSprite(std::string_view spriteName) {
+SpritePicture PictureForSprite(const PictureTable& table, std::string_view spriteName) {
     const auto words = Words(spriteName);
     SpritePicture picture;
     // The stick's parts: a ring to push inside and the knob that follows the finger.
@@ -130,10 +52,10 @@ SpritePicture PictureForSprite(std::string_view spriteName) {
         picture.shape = Has(words, "handle") || Has(words, "knob") ? FlatShape::Disc : FlatShape::Ring;
         return picture;
     }
-    for (auto surface : SURFACES)
+    for (std::string_view surface : table.surfaces)
         if (Has(words, surface)) return picture;
     picture.buttonBody = Has(words, "btn") || Has(words, "button");
-    for (const Word& w : WORDS)
+    for (const PictureWord& w : table.words)
         if (Has(words, w.word)) {
             picture.shape = w.shape;
             break;

@@ -76,7 +76,8 @@ constexpr float BOLD_FROM_SIZE = 48;
 // An icon sits on a button body when the body is about square, at this share of its size.
 constexpr float ICON_ON_BUTTON = 0.62f;
 
-void AddImage(const ui::ElementVisit& v, const ui::Image& image, Vector2 canvasSize, Chunk& out) {
+void AddImage(const ui::ElementVisit& v, const ui::Image& image, const PictureTable& pictures,
+              Vector2 canvasSize, Chunk& out) {
     Color color = image.color();
     color.a *= v.group.alpha;
     const ui::Selectable* owner = TintOwner(v.object, image);
@@ -86,7 +87,8 @@ void AddImage(const ui::ElementVisit& v, const ui::Image& image, Vector2 canvasS
     const ui::Rect& r = v.localRect;
     if (color.a <= 0.0f || r.width <= 0 || r.height <= 0) return;
 
-    const SpritePicture picture = image.sprite.empty() ? SpritePicture{} : PictureForSprite(image.sprite);
+    const SpritePicture picture =
+        image.sprite.empty() ? SpritePicture{} : PictureForSprite(pictures, image.sprite);
     FlatQuad q;
     q.frame = FrameOf(v.toCanvas, r);
     q.color = color;
@@ -218,7 +220,7 @@ void UiCollector::Collect(World& world, const UiCollectOptions& options, FlatDra
             for (auto* g : v.object.GetComponents<ui::Graphic>()) {
                 if (!g->enabled()) continue;
                 if (auto* image = dynamic_cast<ui::Image*>(g))
-                    AddImage(v, *image, canvasSize, chunk);
+                    AddImage(v, *image, pictures_, canvasSize, chunk);
                 else if (auto* text = dynamic_cast<ui::Text*>(g))
                     AddText(v, *text, rasterizer_, ppu, chunk);
             }

@@ -4,6 +4,7 @@
 // over earlier). Images become pictures or rounded rectangles, texts laid-out runs,
 // scroll views clip their content. Reads only; the world is left as it was.
 #include "engine/render/draw_lists.h"
+#include "engine/render/sprite_pictures.h"
 #include "engine/render/text_rasterizer.h"
 
 namespace engine {
@@ -21,11 +22,13 @@ struct UiCollectOptions {
 
 class UiCollector {
 public:
-    explicit UiCollector(TextRasterizer& rasterizer) : rasterizer_(rasterizer) {}
+    explicit UiCollector(TextRasterizer& rasterizer, PictureTable pictures = {})
+        : rasterizer_(rasterizer), pictures_(pictures) {}
     void Collect(World& world, const UiCollectOptions& options, FlatDrawList& out);
 
 private:
     TextRasterizer& rasterizer_;
+    PictureTable pictures_;
 };
 
 // How a button's graphic is tinted by its state: darker while pressed, faded when off.

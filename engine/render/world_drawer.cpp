@@ -2,9 +2,9 @@
 
 namespace engine::render {
 
-WorldDrawer::WorldDrawer(Renderer& renderer)
-    : renderer_(renderer), sink_(renderer.meshes()), scene_(sink_, renderer.rasterizer()),
-      ui_(renderer.rasterizer()) {}
+WorldDrawer::WorldDrawer(Renderer& renderer, PictureTable pictures)
+    : renderer_(renderer), sink_(renderer.meshes()), scene_(sink_, renderer.rasterizer(), pictures),
+      ui_(renderer.rasterizer(), pictures) {}
 
 FrameStats WorldDrawer::Draw(World& world, int drawableWidth, int drawableHeight, Vector2 screenSize,
                              const std::function<void(FlatDrawList&, float)>& overlay) {

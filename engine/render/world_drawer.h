@@ -16,7 +16,8 @@ struct FrameStats {
 
 class WorldDrawer {
 public:
-    explicit WorldDrawer(Renderer& renderer);
+    // `pictures` says what the sprite names show; without one every sprite is a plain shape.
+    explicit WorldDrawer(Renderer& renderer, PictureTable pictures = {});
 
     // `screenSize` is the game's screen in its own pixels (what the input layer reports):
     // the content area keeps its shape. `overlay` may add flat commands on top.

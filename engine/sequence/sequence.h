@@ -3,9 +3,9 @@
 // synchronously up to its first wait, and stops when stopped, when its component is
 // destroyed or when its object is deactivated.
 //
-//   engine::Sequence Doll::TurnHead() {
+//   engine::Sequence Lamp::Blink() {
 //       co_await engine::WaitForSeconds(0.5f);
-//       co_await engine::WaitUntil([this] { return gameStarted; });
+//       co_await engine::WaitUntil([this] { return switchedOn; });
 //   }
 //
 // Never capture by reference into a coroutine lambda: captures die at the first wait.

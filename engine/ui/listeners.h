@@ -3,9 +3,9 @@
 // (optionally with a bound int or bool), or a function with an optional owner; either
 // is skipped and dropped once its object is gone. Removing by object and method, or by
 // the id that AddListener returned, works even from inside Invoke.
-//   button->onClick.AddListener(this, &HomeUI::PlayGame);
-//   button->onClick.AddListener(this, &BoosterButton::Use, 3);
-//   button->onClick.RemoveListener(this, &HomeUI::PlayGame);
+//   button->onClick.AddListener(this, &Menu::Start);
+//   button->onClick.AddListener(this, &Counter::Add, 3);
+//   button->onClick.RemoveListener(this, &Menu::Start);
 #include <cstdint>
 #include <functional>
 #include <memory>

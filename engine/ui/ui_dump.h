@@ -1,6 +1,6 @@
 #pragma once
 // The UI tree as JSON lines, one per UI element of the open scenes, depth first:
-//   {"path": "Canvas/HomeUI/textLevel", "visible": true, "text": "DAY 1"}
+//   {"path": "Canvas/Menu/title", "visible": true, "text": "HELLO"}
 // "text" (plain) only for texts, "interactable" only for buttons and toggles.
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Reading and driving the UI the way a test, a script or an autopilot does. Elements
-// are found by name or by a path of names matched from the end ("WinUI/NextLevel"),
+// are found by name or by a path of names matched from the end ("Menu/Start"),
 // among the UI elements (objects with a RectTransform under a canvas) of the open
 // scenes; where several match, a visible one is preferred, then an active one.
 #include <optional>

@@ -1,8 +1,10 @@
 #pragma once
-// A world with a bound in-memory store and the audio system, for the sound players.
+// A world with a bound in-memory store and the audio system knowing the game's sounds,
+// for the sound players.
 #include <algorithm>
 #include <string_view>
 
+#include "audio/sound_recipes.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/test_world.h"
 #include "engine/store/settings_store.h"
@@ -18,6 +20,7 @@ struct AudioWorld {
     AudioWorld() {
         engine::Log::ClearRecent();
         Prefs::Bind(&store);
+        RegisterSoundRecipes(world);
     }
     ~AudioWorld() { Prefs::Bind(nullptr); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio/sound_recipes.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/test_world.h"
 #include "fighters/audio_entity.h"
@@ -10,6 +11,8 @@ namespace {
 struct Bank : ::testing::Test {
     engine::TestWorld world;
     AudioEntity* bank = world.CreateObject("Fighter")->AddComponent<AudioEntity>();
+
+    Bank() { RegisterSoundRecipes(world); }
 
     engine::audio::AudioSource* Source(const char* clip) {
         auto* source =

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game_content.h"
+#include "audio/sound_recipes.h"
 #include "boosters/booster_name.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/test_world.h"
@@ -67,6 +68,7 @@ struct LevelSceneWorld {
                     GameContent content = TenfoldContent())
         : world(seed), stage(stage_) {
         engine::Log::ClearRecent();
+        RegisterSoundRecipes(world);
         Prefs::Bind(&store);
         engine::services::ServicesConfig config;
         config.localTime = engine::text::DateTime{2026, 3, 5, 10, 0};

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/test_world.h"
+#include "test_recipes.h"
 
 using namespace engine;
 using namespace engine::audio;
@@ -16,6 +17,8 @@ struct Audio : ::testing::Test {
     TestWorld world;
     AudioSystem& audio = world.System<AudioSystem>();
     AudioSource* source = world.CreateObject("Player")->AddComponent<AudioSource>();
+
+    Audio() { audio.clips.AddRecipes(TEST_RECIPES); }
 
     // The loudest sample of the next stretch of mixed sound.
     static float Peak(AudioBackend& backend, int frames = 4096) {
@@ -32,17 +35,17 @@ struct Audio : ::testing::Test {
 TEST_F(Audio, AOneShotIsLoggedAndPlaysForExactlyItsLength) {
     world.Step(1.0);
     source->SetVolume(0.8f);
-    source->PlayOneShot("GunShoot", 0.5f);
+    source->PlayOneShot("Burst", 0.5f);
     ASSERT_EQ(audio.PlayedLog().size(), 1u);
     const PlayRecord& r = audio.PlayedLog().front();
     EXPECT_DOUBLE_EQ(r.time, 1.0);
-    EXPECT_EQ(r.clip, "GunShoot");
+    EXPECT_EQ(r.clip, "Burst");
     EXPECT_EQ(r.source, "Player");
     EXPECT_FLOAT_EQ(r.volume, 0.4f);
     EXPECT_TRUE(r.oneShot);
     EXPECT_FALSE(r.muted);
 
-    const double length = audio.clips.Get("GunShoot")->length();
+    const double length = audio.clips.Get("Burst")->length();
     world.Step(length - 0.01);
     EXPECT_TRUE(source->isPlaying());
     world.Step(0.02);
@@ -51,7 +54,7 @@ TEST_F(Audio, AOneShotIsLoggedAndPlaysForExactlyItsLength) {
 }
 
 TEST_F(Audio, ALoopKeepsPlayingAndWrapsUntilStopped) {
-    source->SetClip("Clock");
+    source->SetClip("Ticker");
     source->loop = true;
     source->Play();
     world.Step(5.25);
@@ -64,7 +67,7 @@ TEST_F(Audio, ALoopKeepsPlayingAndWrapsUntilStopped) {
 }
 
 TEST_F(Audio, PlaybackRunsOnUnscaledTimeAndHoldsWhilePausedOrInTheBackground) {
-    source->SetClip("BG_Home");
+    source->SetClip("Bed");
     source->loop = true;
     source->Play();
     world.clock.timeScale = 0; // a frozen game keeps its music
@@ -89,7 +92,7 @@ TEST_F(Audio, MuteVolumeAndDistanceDecideWhatReachesTheMixer) {
     MixerBackend& backend = *mixer;
     ASSERT_TRUE(audio.SetBackend(std::move(mixer)));
     world.CreateObject("Camera")->AddComponent<AudioListener>();
-    source->SetClip("BG_Home");
+    source->SetClip("Bed");
     source->loop = true;
     source->Play();
     world.Frame();
@@ -126,11 +129,11 @@ TEST_F(Audio, MuteVolumeAndDistanceDecideWhatReachesTheMixer) {
 }
 
 TEST_F(Audio, AMissingClipOrADisabledSourceWarnsAndChangesNothing) {
-    source->SetClip("Clock");
+    source->SetClip("Ticker");
     Log::ClearRecent();
     source->SetClip("NoSuchSound");
     EXPECT_TRUE(Log::RecentContains("no clip named \"NoSuchSound\""));
-    EXPECT_EQ(source->clipName(), "Clock");
+    EXPECT_EQ(source->clipName(), "Ticker");
     source->PlayOneShot("AlsoMissing");
     EXPECT_TRUE(audio.PlayedLog().empty());
 
@@ -146,11 +149,11 @@ TEST_F(Audio, AMissingClipOrADisabledSourceWarnsAndChangesNothing) {
 TEST_F(Audio, PlayOnAwakeStartsTheClipEachTimeTheSourceComesUp) {
     world.BeginBatch();
     auto* ambience = world.CreateObject("Ambience")->AddComponent<AudioSource>();
-    ambience->SetClip("SoundMap1");
+    ambience->SetClip("Drone");
     ambience->playOnAwake = true;
     world.EndBatch();
     EXPECT_TRUE(ambience->isPlaying());
-    EXPECT_TRUE(audio.Played("SoundMap1"));
+    EXPECT_TRUE(audio.Played("Drone"));
     ambience->gameObject().SetActive(false);
     EXPECT_FALSE(ambience->isPlaying());
     ambience->gameObject().SetActive(true);

@@ -19,6 +19,15 @@
 namespace engine::render {
 namespace {
 
+// The words of a small table, listed in an order the tests can tell apart.
+constexpr PictureWord TEST_WORDS[] = {
+    {"star", FlatShape::Star},
+    {"cross", FlatShape::Cross},
+    {"gear", FlatShape::Gear},
+};
+constexpr std::string_view TEST_SURFACES[] = {"panel", "background"};
+constexpr PictureTable TEST_PICTURES{TEST_WORDS, TEST_SURFACES};
+
 struct UiCollect : ::testing::Test {
     TestWorld world;
     FakeRasterizer fake;
@@ -26,7 +35,7 @@ struct UiCollect : ::testing::Test {
 
     FlatDrawList Collect() {
         FlatDrawList list;
-        UiCollector(fake).Collect(world, {1.0f}, list);
+        UiCollector(fake, TEST_PICTURES).Collect(world, {1.0f}, list);
         return list;
     }
     template <class T> static std::vector<T> All(const FlatDrawList& list) {
@@ -40,7 +49,7 @@ struct UiCollect : ::testing::Test {
 TEST_F(UiCollect, ImagesBecomeQuadsInHierarchyOrderOnTheirCanvasRectangles) {
     auto* panel = ui::CreateImage(&canvas->gameObject(), "Panel", {400, 200}, {0, 0});
     panel->SetColor(Color::Hex(0x2EC4B6));
-    ui::CreateImage(&panel->gameObject(), "Coin", {80, 80}, {100, 0}, "icon_coin");
+    ui::CreateImage(&panel->gameObject(), "Star", {80, 80}, {100, 0}, "icon_star");
     auto quads = All<FlatQuad>(Collect());
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[0].color, Color::Hex(0x2EC4B6));
@@ -48,7 +57,7 @@ TEST_F(UiCollect, ImagesBecomeQuadsInHierarchyOrderOnTheirCanvasRectangles) {
     EXPECT_EQ(quads[0].frame.center, (Vector2{540, 960}));
     EXPECT_EQ(quads[0].frame.halfSize, (Vector2{200, 100}));
     EXPECT_GT(quads[0].radius, 0); // small panels get a soft corner
-    EXPECT_EQ(quads[1].shape, FlatShape::Coin);
+    EXPECT_EQ(quads[1].shape, FlatShape::Star);
     EXPECT_EQ(quads[1].frame.center, (Vector2{640, 960}));
 }
 
@@ -125,7 +134,7 @@ TEST_F(UiCollect, RichTextRunsBecomeTextCommandsInTheirColours) {
 TEST_F(UiCollect, TextsRasteriseAtTheScreenDensity) {
     ui::CreateText(&canvas->gameObject(), "label", "ok", {600, 100})->SetFontSize(60);
     FlatDrawList list;
-    UiCollector(fake).Collect(world, {2.0f / 3.0f}, list); // a 720 px wide window
+    UiCollector(fake, TEST_PICTURES).Collect(world, {2.0f / 3.0f}, list); // a 720 px wide window
     auto texts = All<FlatText>(list);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].style.pixelSize, 40);
@@ -160,42 +169,45 @@ TEST_F(UiCollect, HigherCanvasesDrawLaterAndScrollViewsClipTheirContent) {
                                                "item or popup"}));
 }
 
-TEST(SpritePictures, NamesPickPicturesByTheirWords) {
+TEST(SpritePictures, NamesPickPicturesByTheirWordsInTheTablesOrder) {
     struct Case {
         const char* name;
         FlatShape shape;
         bool body;
     };
     const Case cases[] = {
-        {"icon_coin", FlatShape::Coin, false},
-        {"CoinsBig", FlatShape::Coin, false},
-        {"btn_close", FlatShape::Cross, true},
+        {"icon_star", FlatShape::Star, false},
+        {"StarsBig", FlatShape::Star, false},
+        {"btn_cross", FlatShape::Cross, true},
+        {"ButtonGear_2", FlatShape::Gear, true},
+        {"star_gear", FlatShape::Star, false},
+        {"gear-star", FlatShape::Star, false},
         {"background", FlatShape::RoundRect, false},
+        {"panel_star", FlatShape::RoundRect, false},
         {"string", FlatShape::RoundRect, false},
+        {"starry", FlatShape::RoundRect, false},
         {"joystick_background", FlatShape::Ring, false},
         {"joystick_handle", FlatShape::Disc, false},
-        {"btn_settings", FlatShape::Gear, true},
-        {"btnWatchVideo", FlatShape::Video, true},
-        {"play_wait", FlatShape::Ring, false},
-        {"play_ready", FlatShape::Play, false},
-        {"star_2", FlatShape::Star, false},
-        {"panel_settings", FlatShape::RoundRect, false},
-        {"ui/bar_fill", FlatShape::RoundRect, false},
-        {"booster_freeze", FlatShape::Snowflake, false},
-        {"booster_masterpaper", FlatShape::Star, false},
+        {"joystickKnob", FlatShape::Disc, false},
+        {"arrow_right", FlatShape::Play, false},
         {"", FlatShape::RoundRect, false},
     };
     for (const auto& c : cases) {
-        SpritePicture p = PictureForSprite(c.name);
+        SpritePicture p = PictureForSprite(TEST_PICTURES, c.name);
         EXPECT_EQ(p.shape, c.shape) << c.name;
         EXPECT_EQ(p.buttonBody, c.body) << c.name;
     }
-    EXPECT_EQ(PictureForSprite("btn_arrow_left").turnDegrees, 180.0f);
+    EXPECT_EQ(PictureForSprite(TEST_PICTURES, "btn_arrow_left").turnDegrees, 180.0f);
+    EXPECT_EQ(PictureForSprite(TEST_PICTURES, "arrowUp").turnDegrees, 90.0f);
+    EXPECT_EQ(PictureForSprite(TEST_PICTURES, "arrow_down").turnDegrees, -90.0f);
+    EXPECT_EQ(PictureForSprite({}, "icon_star").shape, FlatShape::RoundRect)
+        << "an empty table knows no words";
+    EXPECT_TRUE(PictureForSprite({}, "btn_star").buttonBody);
 }
 
 TEST_F(UiCollect, ASquareButtonCarriesItsPictureAndAWideOneOnlyItsBody) {
-    ui::CreateImage(&canvas->gameObject(), "ShowSettings", {120, 120}, {}, "btn_settings");
-    ui::CreateImage(&canvas->gameObject(), "TapToStartButton", {620, 200}, {}, "btn_play");
+    ui::CreateImage(&canvas->gameObject(), "ShowGear", {120, 120}, {}, "btn_gear");
+    ui::CreateImage(&canvas->gameObject(), "WideButton", {620, 200}, {}, "btn_star");
     auto quads = All<FlatQuad>(Collect());
     ASSERT_EQ(quads.size(), 3u);
     EXPECT_EQ(quads[0].shape, FlatShape::RoundRect);

@@ -1,4 +1,4 @@
-#include "framework/circle_tab.h"
+#include "shell/circle_tab.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "framework/tab_scroll.h"
+#include "shell/tab_scroll.h"
 
 #include <cmath>
 #include <cstdlib>

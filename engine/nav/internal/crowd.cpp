@@ -1,10 +1,10 @@
-#include "engine/nav/crowd.h"
+#include "engine/nav/internal/crowd.h"
 
 #include <DetourCommon.h>
 
 #include <algorithm>
 
-#include "engine/nav/nav_mesh_impl.h"
+#include "engine/nav/internal/nav_mesh_impl.h"
 
 namespace engine::nav {
 

@@ -9,6 +9,7 @@
 #include "ads/native_prefs.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/input/input_system.h"
 #include "shell/game_scenes.h"
 #include "shell/prefs.h"
 
@@ -56,7 +57,11 @@ bool GameSession::Start(std::string& error) {
         error = "cannot write " + (dir / "analytics.jsonl").string();
         return false;
     }
+    // A full-screen ad covers the level: headless as in a window, no touch reaches it.
+    engine::services::AdMediation* ads = &services_->ads();
+    world_->System<engine::input::InputSystem>().SetBlocker([ads] { return ads->showing() > 0; });
     services_->device().android().InstallPreferencesClass(std::string(NativePrefs::API_CLASS));
+    services_->device().android().UsePreferencesFile(dir / "android_prefs.json");
     engine::SettingsStore* store = &*store_;
     services_->consent().SetIosDefaultsWriter(
         [store](std::string_view key, std::string_view value) { store->SetString(key, value); });

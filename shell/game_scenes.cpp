@@ -2,6 +2,7 @@
 
 #include "ads/config_remote.h"
 #include "ads/manager_ads.h"
+#include "audio/audio_manager_builder.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -79,6 +80,7 @@ void BuildStartScene(engine::Scene& scene) {
     engine::GameObject* ads = scene.CreateObject("ManagerAds");
     ads->AddComponent<ManagerAds>();
     ads->AddComponent<ConfigRemote>();
+    BuildAudioManager(scene.world()); // the sound player, kept across loads like the ad manager
 
     ui::Canvas* canvas = ui::CreateCanvas(scene.world());
     engine::GameObject* root = &canvas->gameObject();

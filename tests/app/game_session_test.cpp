@@ -157,3 +157,23 @@ TEST(GameSession, AFolderThatCannotHoldTheFilesIsAFailureAtRunTime) {
     EXPECT_NE(error.find("analytics.jsonl"), std::string::npos);
     EXPECT_EQ(Prefs::bound(), nullptr);
 }
+
+TEST(GameSession, AndroidKeepsTheConsentStringInItsPreferencesBetweenLaunches) {
+    TempFolder dir;
+    auto launch = [&dir] {
+        SessionSettings s = Settings(dir, 8);
+        s.services.platform = engine::services::PlatformKind::Android;
+        s.services.consent.formRequired = true;
+        s.services.consent.writes = "1~2878.3331";
+        s.services.nativePrefs["IABTCF_AddtlConsent"] = std::string{};
+        return s;
+    };
+    RunToEnd(launch());
+    ASSERT_NE(ReadAll(dir / "log.txt").find("consent: form dismissed"), std::string::npos);
+    std::filesystem::remove(dir / "log.txt");
+
+    std::string error;
+    auto second = GameSession::Open(launch(), error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(second->services().device().android().PreferenceString("IABTCF_AddtlConsent"), "1~2878.3331");
+}

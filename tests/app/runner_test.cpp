@@ -107,3 +107,49 @@ TEST(Runner, TheScriptQuitsTheRun) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("{\"t\": 2.5", 0), 0u) << r.out;
 }
+
+namespace {
+
+// Where `text` is first logged at or after `from`, or npos.
+std::size_t Logged(const std::string& log, const std::string& text, std::size_t from = 0) {
+    return from == std::string::npos ? std::string::npos : log.find(text, from);
+}
+
+} // namespace
+
+TEST(Runner, AFreshInstallHearsTheHomeMusicTheClicksTheShotsAndTheResultMusic) {
+    TempFolder data;
+    Result r = Tenfold("--headless --autoplay lose --levels 1 --seed 3 --data " + data.path().string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string log = ReadAll(data / "log.txt");
+    for (const char* line : {"I sound: loop BG_Home", "I sound: play Click", "I sound: stop BG_Home",
+                             "I sound: loop SoundMap1", "I sound: play GunShoot", "I sound: loop BG_Lose"})
+        EXPECT_NE(Logged(log, line), std::string::npos) << line;
+    EXPECT_LT(Logged(log, "sound: play GunShoot"), Logged(log, "sound: loop BG_Lose"));
+}
+
+TEST(Runner, ATapBehindAFullScreenAdDoesNothingUntilTheAdIsHidden) {
+    TempFolder data;
+    Result r = Tenfold("--headless --autoplay lose --levels 1 --seed 3 --data " + data.path().string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string log = ReadAll(data / "log.txt");
+    const std::size_t shown = Logged(log, "ads: displayed interstitial");
+    ASSERT_NE(shown, std::string::npos) << log;
+    // The autopilot goes on tapping the lose screen's button; only a tap that lands clicks.
+    EXPECT_LT(Logged(log, "ads: hidden interstitial", shown), Logged(log, "sound: play Click", shown));
+}
+
+TEST(Runner, WithoutANetworkAdsFailToLoadAndRetryAndTheRemoteFetchFails) {
+    TempFolder dir;
+    const std::string file = Write(dir, "services.json", R"({"network": false})");
+    Result r = Tenfold("--headless --autoplay off --seed 2 --seconds 20 --services " + file + " --data " +
+                       (dir / "data").string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string log = ReadAll(dir / "data" / "log.txt");
+    const std::size_t failed = Logged(log, "ads: load failed interstitial");
+    EXPECT_NE(failed, std::string::npos) << log;
+    EXPECT_NE(Logged(log, "ads: load interstitial", failed), std::string::npos) << "a retry follows";
+    EXPECT_EQ(Logged(log, "ads: loaded"), std::string::npos);
+    EXPECT_NE(Logged(log, "remote-config: fetch failed"), std::string::npos);
+    EXPECT_EQ(Logged(log, "Remote data loaded"), std::string::npos);
+}

@@ -145,7 +145,7 @@ void GameSession::Apply(const ScriptCommand& c) {
     case ScriptCommandKind::Tap:
         if (!input_->Tap(c.target))
             Log::Error("script line " + std::to_string(c.line) +
-                       ": nothing visible and interactable to tap: " + c.text);
+                       ": nothing visible and interactable to tap: " + engine::text::Quoted(c.text));
         break;
     case ScriptCommandKind::Joystick:
         input_->Joystick(c.values.x, c.values.y);
@@ -183,6 +183,13 @@ void GameSession::End() {
     for (auto& p : plugins_) p->OnEnd(*this);
     if (store_) store_->Flush();
     services_->analytics().CloseFile();
+    // Lost writes are a failed run, however well the game itself went.
+    std::string lost;
+    if (const int n = store_ ? store_->failedWrites() : 0; n > 0)
+        lost = std::to_string(n) + " writes to the settings store failed";
+    if (const int n = services_->analytics().failedWrites(); n > 0)
+        lost += (lost.empty() ? "" : "; ") + std::to_string(n) + " analytics events were not written";
+    if (!lost.empty()) Fail(lost + " (is the disk full?)");
 }
 
 RunSummary GameSession::Summary() const {

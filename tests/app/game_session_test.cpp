@@ -116,7 +116,7 @@ TEST(GameSession, ScriptLinesGoToTheInputAndTheDevice) {
     EXPECT_NEAR(session->world().clock.unscaledTime(), 20, 0.02) << "quit ends the run";
     EXPECT_TRUE(session->world().isQuitting());
     const std::string log = ReadAll(dir / "log.txt");
-    EXPECT_NE(log.find("E script line 2: nothing visible and interactable to tap: 16.5 tap Gone"),
+    EXPECT_NE(log.find("E script line 2: nothing visible and interactable to tap: \"16.5 tap Gone\""),
               std::string::npos);
     EXPECT_EQ(log.find("tap Here"), std::string::npos);
     EXPECT_NEAR(LoggedAt(log, "device: pause"), 18, 0.02);
@@ -176,4 +176,17 @@ TEST(GameSession, AndroidKeepsTheConsentStringInItsPreferencesBetweenLaunches) {
     auto second = GameSession::Open(launch(), error);
     ASSERT_TRUE(second) << error;
     EXPECT_EQ(second->services().device().android().PreferenceString("IABTCF_AddtlConsent"), "1~2878.3331");
+}
+
+TEST(GameSession, ARunWhoseStoreWritesFailedFailsAndSaysSo) {
+    TempFolder dir;
+    std::string error;
+    auto session = GameSession::Open(Settings(dir, 20), error);
+    ASSERT_TRUE(session) << error;
+    session->store().SimulateFullDisk(true);
+    session->RunHeadless(false);
+    session->End();
+    EXPECT_EQ(session->exitCode(), 1);
+    EXPECT_NE(session->failure().find("writes to the settings store failed"), std::string::npos)
+        << session->failure();
 }

@@ -68,14 +68,20 @@ TEST(Runner, ABadServicesFileExitsTwoNamingTheField) {
         {R"({"ads": {"loadSecs": 1}})", "\"ads.loadSecs\""},
         {R"({"consent": {"formRequired": "yes"}})", "\"consent.formRequired\""},
         {"{\"network\": tru}", "line 1"},
+        {R"({"ads": {"revenue": 1e400}})", "number overflow"},
+        {R"({"nativePrefs": {"n": 18446744073709551615}})", "\"nativePrefs.n\""},
+        {"{\"\\u001b[2J\\u001b]0;x\\u0007\": 1}", "\"\\x1B[2J\\x1B]0;x\\x07\" is not a known field"},
+        {"{\"" + std::string(10'000'000, 'k') + "\": 1}", "kkk...\" is not a known field"},
     };
     for (auto& c : cases) {
         const std::string file = Write(dir, "services.json", c.text);
         Result r =
             Tenfold("--headless --seconds 1 --services " + file + " --data " + (dir / "data").string());
         EXPECT_EQ(r.status, 2) << c.text;
-        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err.substr(0, 300);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line: " << r.err.substr(0, 300);
+        EXPECT_LT(r.err.size(), 400u) << "cut";
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
         EXPECT_TRUE(r.out.empty());
     }
     Result missing = Tenfold("--headless --services " + (dir / "absent.json").string());
@@ -88,12 +94,14 @@ TEST(Runner, AMalformedScriptExitsTwoNamingTheLine) {
     const std::string file = Write(dir, "script.txt", "1 tap A\n# fine\n3 fly away\n");
     Result r = Tenfold("--headless --script " + file + " --data " + (dir / "data").string());
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("line 3: unknown command \"fly\": 3 fly away"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 3: unknown command \"fly\": \"3 fly away\""), std::string::npos) << r.err;
 }
 
 TEST(Runner, BadOptionsExitTwoWithOneLine) {
-    for (const char* args : {"--seconds -1", "--seconds soon", "--levels 0", "--autoplay maybe", "--size 12",
-                             "--size 720x", "--screenshot shot.png", "--at 3", "--seed -4", "--bogus"}) {
+    for (const char* args :
+         {"--seconds -1", "--seconds soon", "--seconds 1e13", "--at 1e300 --screenshot s.png", "--data ''",
+          "--levels 0", "--autoplay maybe", "--size 12", "--size 720x", "--screenshot shot.png", "--at 3",
+          "--seed -4", "--bogus"}) {
         Result r = Tenfold(std::string("--headless ") + args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
@@ -152,4 +160,25 @@ TEST(Runner, WithoutANetworkAdsFailToLoadAndRetryAndTheRemoteFetchFails) {
     EXPECT_EQ(Logged(log, "ads: loaded"), std::string::npos);
     EXPECT_NE(Logged(log, "remote-config: fetch failed"), std::string::npos);
     EXPECT_EQ(Logged(log, "Remote data loaded"), std::string::npos);
+}
+
+TEST(Runner, AFolderGivenAsScriptOrServicesFileCannotBeRead) {
+    TempFolder dir;
+    for (const char* option : {"--script", "--services"}) {
+        Result r = Tenfold(std::string("--headless --seconds 1 ") + option + " " + dir.path().string() +
+                           " --data " + (dir / "data").string());
+        EXPECT_EQ(r.status, 2) << option;
+        EXPECT_NE(r.err.find("cannot read the file"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(Runner, AnalyticsThatCannotBeWrittenFailTheRunAndSaySo) {
+    TempFolder data;
+    // The device that is always full: every write to it fails as on a full disk.
+    std::filesystem::create_symlink("/dev/full", data / "analytics.jsonl");
+    Result r = Tenfold("--headless --autoplay off --seed 5 --seconds 15 --data " + data.path().string());
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("analytics events were not written"), std::string::npos) << r.err;
+    EXPECT_NE(ReadAll(data / "log.txt").find("E analytics: cannot write"), std::string::npos);
 }

@@ -72,7 +72,7 @@ int RunPrefs(const PrefsCommand& command, std::ostream& out, std::ostream& err) 
     if (command.action == PrefsCommand::Action::Set) {
         value = ParseValue(command.type, command.value);
         if (!value) {
-            err << "tenfold: " << JsonString(command.value) << " is not a valid " << command.type
+            err << "tenfold: " << engine::text::Quoted(command.value) << " is not a valid " << command.type
                 << " value\n";
             return 2;
         }

@@ -88,7 +88,9 @@ TEST(Text, OutsideTextIsQuotedOnOneLineAndCut) {
         {"a\nb\tc\r", 80, "\"a\\nb\\tc\\r\""},
         {"\x1b[31mred\x1b[0m", 80, "\"\\x1B[31mred\\x1B[0m\""},
         {"say \"hi\" \\", 80, "\"say \\\"hi\\\" \\\\\""},
-        {"caf\xC3\xA9 \xC2\x9B" "2J \xFF", 80, "\"caf\xC3\xA9 \\xC2\\x9B2J \\xFF\""},
+        {"caf\xC3\xA9 \xC2\x9B"
+         "2J \xFF",
+         80, "\"caf\xC3\xA9 \\xC2\\x9B2J \\xFF\""},
         {std::string(10'000'000, 'k'), 8, "\"kkkkkkkk...\""},
         {"ab\xC3\xA9", 3, "\"ab...\""}, // never half a character
     };

@@ -1,5 +1,6 @@
 #include "app/game_content.h"
 
+#include "audio/audio_manager_builder.h"
 #include "boosters/booster_scene.h"
 #include "minigames/candy_carving/candy_carving_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
@@ -17,6 +18,7 @@ GameContent TenfoldContent() {
                 TugOfWarMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
+        .startParts = {[](engine::Scene& scene) { BuildAudioManager(scene.world()); }},
     };
 }
 

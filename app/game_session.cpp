@@ -11,6 +11,7 @@
 #include "audio/sound_recipes.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/input/input_system.h"
 #include "shell/game_scenes.h"
 #include "shell/prefs.h"
 
@@ -58,7 +59,11 @@ bool GameSession::Start(std::string& error) {
         error = "cannot write " + (dir / "analytics.jsonl").string();
         return false;
     }
+    // A full-screen ad covers the level: headless as in a window, no touch reaches it.
+    engine::services::AdMediation* ads = &services_->ads();
+    world_->System<engine::input::InputSystem>().SetBlocker([ads] { return ads->showing() > 0; });
     services_->device().android().InstallPreferencesClass(std::string(NativePrefs::API_CLASS));
+    services_->device().android().UsePreferencesFile(dir / "android_prefs.json");
     engine::SettingsStore* store = &*store_;
     services_->consent().SetIosDefaultsWriter(
         [store](std::string_view key, std::string_view value) { store->SetString(key, value); });
@@ -143,7 +148,7 @@ void GameSession::Apply(const ScriptCommand& c) {
     case ScriptCommandKind::Tap:
         if (!input_->Tap(c.target))
             Log::Error("script line " + std::to_string(c.line) +
-                       ": nothing visible and interactable to tap: " + c.text);
+                       ": nothing visible and interactable to tap: " + engine::text::Quoted(c.text));
         break;
     case ScriptCommandKind::Joystick:
         input_->Joystick(c.values.x, c.values.y);
@@ -181,6 +186,13 @@ void GameSession::End() {
     for (auto& p : plugins_) p->OnEnd(*this);
     if (store_) store_->Flush();
     services_->analytics().CloseFile();
+    // Lost writes are a failed run, however well the game itself went.
+    std::string lost;
+    if (const int n = store_ ? store_->failedWrites() : 0; n > 0)
+        lost = std::to_string(n) + " writes to the settings store failed";
+    if (const int n = services_->analytics().failedWrites(); n > 0)
+        lost += (lost.empty() ? "" : "; ") + std::to_string(n) + " analytics events were not written";
+    if (!lost.empty()) Fail(lost + " (is the disk full?)");
 }
 
 RunSummary GameSession::Summary() const {

@@ -12,8 +12,8 @@ namespace {
 CLI::App* AddPrefsCommand(CLI::App& app, tenfold::PrefsCommand& command) {
     using Action = tenfold::PrefsCommand::Action;
     CLI::App* prefs = app.add_subcommand("prefs", "Inspect or change the settings store");
-    prefs->add_option("--data", command.data,
-                      "Data folder (default: $XDG_DATA_HOME/tenfold or ~/.local/share/tenfold)");
+    tenfold::RequireNamedFolder(*prefs->add_option(
+        "--data", command.data, "Data folder (default: $XDG_DATA_HOME/tenfold or ~/.local/share/tenfold)"));
     prefs->require_subcommand(1);
 
     auto action = [&](const char* name, const char* description, Action which) {

@@ -1,6 +1,6 @@
 #include "app/prefs_command.h"
 
-#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,6 +33,11 @@ std::string JsonValue(const engine::StoreValue& v) {
     return JsonString(std::get<std::string>(v));
 }
 
+// A value no type reads, shown rather than left out: {"unreadable": "integer"}.
+std::string Unreadable(const std::string& storedType) {
+    return "{\"unreadable\": " + JsonString(storedType) + "}";
+}
+
 std::string PlainValue(const engine::StoreValue& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     return JsonValue(v);
@@ -44,9 +49,13 @@ std::optional<engine::StoreValue> ParseValue(const std::string& type, const std:
         if (auto i = engine::text::ParseInt(text)) return engine::StoreValue(*i);
         return std::nullopt;
     }
-    if (auto d = engine::text::ParseDouble(text); d && std::isfinite(*d) && std::fabs(*d) <= FLT_MAX)
-        return engine::StoreValue(static_cast<float>(*d));
-    return std::nullopt;
+    // Read as a float itself, so FLT_MAX written out in full is taken and a value that
+    // would come back as 0 or infinity is refused.
+    float f = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), f);
+    if (text.empty() || r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(f))
+        return std::nullopt;
+    return engine::StoreValue(f);
 }
 
 bool Write(engine::SettingsStore& store, const std::string& key, const engine::StoreValue& v) {
@@ -63,7 +72,7 @@ int RunPrefs(const PrefsCommand& command, std::ostream& out, std::ostream& err) 
     if (command.action == PrefsCommand::Action::Set) {
         value = ParseValue(command.type, command.value);
         if (!value) {
-            err << "tenfold: " << JsonString(command.value) << " is not a valid " << command.type
+            err << "tenfold: " << engine::text::Quoted(command.value) << " is not a valid " << command.type
                 << " value\n";
             return 2;
         }
@@ -87,8 +96,9 @@ int RunPrefs(const PrefsCommand& command, std::ostream& out, std::ostream& err) 
     case PrefsCommand::Action::Dump: {
         out << '{';
         const char* separator = "";
-        for (const auto& entry : store->Dump()) {
-            out << separator << JsonString(entry.key) << ": " << JsonValue(entry.value);
+        for (const auto& entry : store->DumpStored()) {
+            out << separator << JsonString(entry.key) << ": "
+                << (entry.value ? JsonValue(*entry.value) : Unreadable(entry.storedType));
             separator = ", ";
         }
         out << "}\n";
@@ -96,7 +106,13 @@ int RunPrefs(const PrefsCommand& command, std::ostream& out, std::ostream& err) 
     }
     case PrefsCommand::Action::Get: {
         auto v = store->Get(command.key);
-        if (!v) return 1;
+        if (!v) {
+            for (const auto& entry : store->DumpStored())
+                if (entry.key == command.key)
+                    err << "tenfold: " << JsonString(entry.key)
+                        << " holds a value that cannot be read (stored as " << entry.storedType << ")\n";
+            return 1;
+        }
         out << PlainValue(*v) << '\n';
         return 0;
     }

@@ -19,13 +19,16 @@ namespace tenfold {
 
 namespace {
 
-// A finite number of seconds, 0 or more.
+// Past this a run could never end, and the clock's microseconds would overflow.
+constexpr double MAX_SECONDS = 1e9;
+
+// A number of seconds from 0 to MAX_SECONDS.
 const CLI::Validator SECONDS(
     [](std::string& text) -> std::string {
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
-        if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || v < 0)
-            return "must be a number of seconds, 0 or more";
+        if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || v < 0 || v > MAX_SECONDS)
+            return "must be a number of seconds from 0 to 1000000000";
         return {};
     },
     "SECONDS");
@@ -58,10 +61,16 @@ int BadInput(const std::string& message) {
 
 } // namespace
 
+void RequireNamedFolder(CLI::Option& option) {
+    option.check(CLI::Validator(
+        [](std::string& text) -> std::string { return text.empty() ? "must name a folder" : std::string(); },
+        "DIR"));
+}
+
 void AddRunOptions(CLI::App& app, RunOptions& o) {
     app.add_flag("--headless", o.headless, "No window, no sound device; as fast as the CPU allows");
-    app.add_option("--data", o.data,
-                   "Data folder (default: $XDG_DATA_HOME/tenfold or ~/.local/share/tenfold)");
+    RequireNamedFolder(*app.add_option(
+        "--data", o.data, "Data folder (default: $XDG_DATA_HOME/tenfold or ~/.local/share/tenfold)"));
     app.add_option_function<std::uint64_t>(
            "--seed", [&o](const std::uint64_t& v) { o.seed = v; },
            "Seed of the random generator (default: drawn)")

@@ -7,7 +7,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+} // namespace CLI
 
 namespace tenfold {
 
@@ -32,6 +33,8 @@ struct RunOptions {
 };
 
 void AddRunOptions(CLI::App& app, RunOptions& options);
+// For every --data: an empty name is a bad option, never the default folder.
+void RequireNamedFolder(CLI::Option& option);
 // The exit status: 0 done, 1 failed at run time, 2 a bad option, services file or script.
 int RunGame(const RunOptions& options);
 

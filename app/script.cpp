@@ -102,7 +102,7 @@ std::string ParseLine(std::string_view line, ScriptCommand& out) {
         out.kind = kind;
         return {};
     }
-    return "unknown command \"" + std::string(command) + "\"";
+    return "unknown command " + engine::text::Quoted(command);
 }
 
 } // namespace
@@ -124,7 +124,8 @@ ScriptResult ParseScript(std::string_view text) {
         command.line = number;
         command.text = std::string(Trim(raw));
         if (std::string problem = ParseLine(line, command); !problem.empty())
-            return {std::nullopt, "line " + std::to_string(number) + ": " + problem + ": " + command.text};
+            return {std::nullopt, "line " + std::to_string(number) + ": " + problem + ": " +
+                                      engine::text::Quoted(command.text)};
         commands.push_back(std::move(command));
     }
     // Lines run in time order; lines with the same time in the order written.
@@ -134,10 +135,14 @@ ScriptResult ParseScript(std::string_view text) {
 }
 
 ScriptResult LoadScript(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return {std::nullopt, "cannot read the file: it is a folder"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, "cannot read the file"};
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) return {std::nullopt, "cannot read the file"};
     return ParseScript(text.str());
 }
 

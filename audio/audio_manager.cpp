@@ -11,6 +11,32 @@ namespace tenfold {
 
 engine::Weak<AudioManager> AudioManager::ins;
 
+namespace {
+
+// One line a start or stop, with or without a sound device, so a headless run's log
+// tells what the player would have heard.
+void Announce(std::string_view verb, std::string_view name) {
+    engine::Log::Info("sound: " + std::string(verb) + " " + std::string(name));
+}
+
+// A bed or a footstep loop asked for again while it plays is no new start.
+bool Repeats(const engine::audio::AudioSource& source, bool loop) {
+    return loop && source.loop && source.isPlaying();
+}
+
+void Begin(engine::audio::AudioSource& source, std::string_view name) {
+    Announce(source.mute ? "muted" : source.loop ? "loop" : "play", name);
+    source.Play();
+}
+
+void Halt(engine::audio::AudioSource* source, std::string_view name) {
+    if (!source) return;
+    if (source->isPlaying()) Announce("stop", name);
+    source->Stop();
+}
+
+} // namespace
+
 void AudioManager::Awake() {
     if (AudioManager* first = ins.Get(); first && first != this) {
         // Deactivated first so the copy's sources never play before it is gone.
@@ -52,58 +78,73 @@ engine::audio::AudioSource* AudioManager::SourceOf(const Sound& sound) const {
 }
 
 void AudioManager::PlayOther(std::string_view nameSound) {
-    if (Prefs::SAVESOUND() == 1) return;
     const Sound* sound = Find(nameSound);
     if (!sound) return;
+    if (Prefs::SAVESOUND() == 1) {
+        Announce("muted", sound->name);
+        return;
+    }
     engine::audio::AudioSource* source = SourceOf(*sound);
     if (!source) return;
     if (!sound->clip) {
         engine::Log::Warning("AudioManager: sound " + sound->name + " has no clip");
         return;
     }
+    const bool repeat = Repeats(*source, sound->loop) && source->clip() == sound->clip;
     source->loop = sound->loop;
     source->SetClip(sound->clip);
-    source->Play();
+    if (repeat) {
+        source->Play();
+        return;
+    }
+    Begin(*source, sound->name);
 }
 
 void AudioManager::StopOther(std::string_view nameSound) {
     const Sound* sound = Find(nameSound);
     if (!sound) return;
-    if (engine::audio::AudioSource* source = SourceOf(*sound)) source->Stop();
+    Halt(SourceOf(*sound), sound->name);
 }
 
 void AudioManager::StopAllSound() {
-    for (auto& source : audioSourceOncePlay)
-        if (source) source->Stop();
+    for (std::size_t i = 0; i < audioSourceOncePlay.size(); ++i) {
+        engine::audio::AudioSource* source = audioSourceOncePlay[i].Get();
+        if (!source) continue;
+        Halt(source, i < sounds.size() ? sounds[i].name : source->clipName());
+    }
 }
 
 void AudioManager::Click() {
-    if (Prefs::SAVEVIBRATE() == 1) return;
-    if (sourceClick) sourceClick->Play();
+    if (Prefs::SAVEVIBRATE() == 1) {
+        if (sourceClick) Announce("muted", sourceClick->clipName());
+        return;
+    }
+    if (sourceClick) Begin(*sourceClick, sourceClick->clipName());
 }
 
 void AudioManager::PlayBackGround() {
-    if (sourceBackGround && !sourceBackGround->isPlaying()) sourceBackGround->Play();
+    if (sourceBackGround && !sourceBackGround->isPlaying())
+        Begin(*sourceBackGround, sourceBackGround->clipName());
 }
 
 void AudioManager::StopBackGround() {
-    if (sourceBackGround) sourceBackGround->Stop();
+    if (sourceBackGround) Halt(sourceBackGround.Get(), sourceBackGround->clipName());
 }
 
 void AudioManager::PlayWinBG() {
-    if (sourceBackGroundWin) sourceBackGroundWin->Play();
+    if (sourceBackGroundWin) Begin(*sourceBackGroundWin, sourceBackGroundWin->clipName());
 }
 
 void AudioManager::StopWinBackGround() {
-    if (sourceBackGroundWin) sourceBackGroundWin->Stop();
+    if (sourceBackGroundWin) Halt(sourceBackGroundWin.Get(), sourceBackGroundWin->clipName());
 }
 
 void AudioManager::PlayLoseBG() {
-    if (sourceBackGroundLose) sourceBackGroundLose->Play();
+    if (sourceBackGroundLose) Begin(*sourceBackGroundLose, sourceBackGroundLose->clipName());
 }
 
 void AudioManager::StopLoseBackGround() {
-    if (sourceBackGroundLose) sourceBackGroundLose->Stop();
+    if (sourceBackGroundLose) Halt(sourceBackGroundLose.Get(), sourceBackGroundLose->clipName());
 }
 
 void AudioManager::MuteSound(bool state) {

@@ -10,6 +10,11 @@
 // PlayOther refuse new sounds; "Save_Vibrate" = 1 mutes the table's sources (they still
 // start, silently) and makes Click refuse. Names missing from the table are ignored
 // silently; a table entry without a clip or a source is skipped with a warning.
+//
+// Every start and stop writes one information line, with or without a sound device:
+// "sound: play GunShoot", "sound: loop SoundMap1", "sound: stop SoundMap1", and
+// "sound: muted GunShoot" for one the settings silence. A loop asked for again while it
+// plays, or a stop of a sound that is not playing, writes nothing.
 #include <string_view>
 #include <vector>
 

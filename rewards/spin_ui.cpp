@@ -19,11 +19,13 @@ engine::Weak<SpinUI> SpinUI::instance;
 
 std::vector<valueGift> DefaultWheel() {
     using T = TypeGift;
+    // The last segment is never drawn, so it shows the smallest prize: the wheel promises
+    // nothing it cannot pay.
     return {
         {100, 0, "gift_coins_small", T::COIN}, {0, 0, "gift_skin", T::SKIN},
         {200, 0, "gift_coins", T::COIN},       {1000, 0, "gift_coins_big", T::COIN},
         {0, 0, "gift_present", T::GIFTBOX},    {50, 0, "gift_coins_small", T::COIN},
-        {500, 0, "gift_coins_big", T::COIN},   {5000, 0, "jackpot_gold", T::COIN},
+        {500, 0, "gift_coins_big", T::COIN},   {50, 0, "gift_coins_small", T::COIN},
     };
 }
 

@@ -54,7 +54,8 @@ std::string_view LevelSceneName(Stages stage) {
 void RegisterGameScenes(engine::SceneManager& scenes, GameContent content) {
     // Shared by the ten builders, which live as long as the scene table.
     auto shared = std::make_shared<const GameContent>(std::move(content));
-    scenes.Register(START_SCENE, START_SCENE_INDEX, BuildStartScene);
+    scenes.Register(START_SCENE, START_SCENE_INDEX,
+                    [shared](engine::Scene& scene) { BuildStartScene(scene, *shared); });
     for (int i = 0; i < LEVEL_COUNT; ++i) {
         const auto stage = static_cast<Stages>(i);
         scenes.Register(std::string(LevelSceneName(stage)), LevelBuildIndex(stage),
@@ -66,13 +67,14 @@ void RegisterGameScenes(engine::SceneManager& scenes, GameContent content) {
         if (game.autopilot) RegisterAutopilot(game.stage, game.autopilot);
 }
 
-void BuildStartScene(engine::Scene& scene) {
+void BuildStartScene(engine::Scene& scene, const GameContent& content) {
     scene.CreateObject("InitScene")->AddComponent<InitScene>();
     // The run-wide services: the ad manager keeps its object across loads, and the
     // remote configuration rides along with it.
     engine::GameObject* ads = scene.CreateObject("ManagerAds");
     ads->AddComponent<ManagerAds>();
     ads->AddComponent<ConfigRemote>();
+    for (const StartPart& part : content.startParts) part(scene); // the sound player, kept across loads too
 
     ui::Canvas* canvas = ui::CreateCanvas(scene.world());
     engine::GameObject* root = &canvas->gameObject();

@@ -31,7 +31,7 @@ std::string_view LevelSceneName(Stages stage);
 // autopilots.
 void RegisterGameScenes(engine::SceneManager& scenes, GameContent content);
 
-void BuildStartScene(engine::Scene& scene);
+void BuildStartScene(engine::Scene& scene, const GameContent& content);
 void BuildLoadingScene(engine::Scene& scene);
 void BuildChooseGameScene(engine::Scene& scene);
 void BuildLevelScene(engine::Scene& scene, Stages stage, const GameContent& content);

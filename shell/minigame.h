@@ -29,9 +29,14 @@ struct Minigame {
 // after the shell in the order listed.
 using LevelPart = std::function<void(ShellScene&)>;
 
+// A run-wide service the start scene builds (the sound player); it keeps its object across
+// scene loads itself.
+using StartPart = std::function<void(engine::Scene&)>;
+
 struct GameContent {
     std::vector<Minigame> minigames;
     std::vector<LevelPart> levelParts;
+    std::vector<StartPart> startParts;
 
     // The record for `stage`, or none while that minigame is not in the build.
     const Minigame* Find(Stages stage) const;

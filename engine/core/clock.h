@@ -7,8 +7,13 @@ namespace engine {
 
 using Micros = std::int64_t;
 
+// Saturates past about ±292 000 years and reads NaN as 0, so no input overflows.
 inline constexpr Micros ToMicros(double seconds) {
-    return static_cast<Micros>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
+    const double us = seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5);
+    if (!(us == us)) return 0;
+    if (us >= 9.2e18) return INT64_MAX;
+    if (us <= -9.2e18) return INT64_MIN;
+    return static_cast<Micros>(us);
 }
 inline constexpr double ToSeconds(Micros us) {
     return static_cast<double>(us) / 1e6;

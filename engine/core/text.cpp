@@ -35,6 +35,72 @@ std::optional<int> ParseInt(std::string_view s) {
     return v;
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `at` that is no C1 control, or 0.
+std::size_t PrintableSequence(std::string_view s, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(s[at]);
+    std::size_t length = lead >= 0xF0 && lead <= 0xF4  ? 4
+                         : lead >= 0xE0                ? 3
+                         : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                       : 0;
+    if (length == 0 || at + length > s.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(s[at + i]) & 0xC0) != 0x80) return 0;
+    if (lead == 0xC2 && static_cast<unsigned char>(s[at + 1]) < 0xA0) return 0; // U+0080..U+009F
+    return length;
+}
+
+} // namespace
+
+std::string OneLine(std::string_view s, std::size_t limit) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < s.size() && at < limit) {
+        const auto c = static_cast<unsigned char>(s[at]);
+        if (c >= 0x80) {
+            if (std::size_t n = PrintableSequence(s, at); n > 0) {
+                if (at + n > limit) break; // never half a character
+                out.append(s.substr(at, n));
+                at += n;
+                continue;
+            }
+        }
+        ++at;
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20 || c >= 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                out += hex;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    if (at < s.size()) out += "...";
+    return out;
+}
+
+std::string Quoted(std::string_view s, std::size_t limit) {
+    return "\"" + OneLine(s, limit) + "\"";
+}
+
 std::optional<double> ParseDouble(std::string_view s) {
     double v = 0;
     if (s.empty()) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 // Numbers and dates as text, in the invariant culture.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ std::string FixedDecimals(double value, int decimals);
 // Digits only, optional leading minus; no spaces, no overflow.
 std::optional<int> ParseInt(std::string_view s);
 std::optional<double> ParseDouble(std::string_view s);
+
+// Outside text (a file's key, a script line, a library's message) made fit for one line
+// of a message: control characters, C1 controls, bytes that are not UTF-8, backslashes
+// and quotes escaped; cut after `limit` bytes of the input with "..." to show the cut.
+std::string OneLine(std::string_view s, std::size_t limit = 120);
+// The same in double quotes: Quoted("a\nb") -> "\"a\\nb\"".
+std::string Quoted(std::string_view s, std::size_t limit = 80);
 
 // A local date and time to the minute, as "yyyy-MM-dd HH:mm".
 struct DateTime {

@@ -37,6 +37,19 @@ std::int64_t InputSystem::frame() const {
     return world_.clock.frameCount();
 }
 
+// What a covered screen swallows: anything that begins a press or a deflection.
+static bool Starts(const InputEvent& e) {
+    switch (e.kind) {
+    case InputEventKind::PointerDown:
+    case InputEventKind::KeyDown:
+        return true;
+    case InputEventKind::Joystick:
+        return e.value != Vector2{};
+    default:
+        return false;
+    }
+}
+
 void InputSystem::Enqueue(InputEvent event) {
     queue_.push_back(std::move(event));
 }
@@ -54,7 +67,9 @@ void InputSystem::PreUpdate() {
     for (auto& p : pointers_) p.lastFramePosition = p.position;
     auto batch = std::move(queue_);
     queue_.clear();
-    for (auto& event : batch) Apply(event);
+    const bool covered = blocked();
+    for (auto& event : batch)
+        if (!covered || !Starts(event)) Apply(event);
 }
 
 void InputSystem::Apply(InputEvent& e) {

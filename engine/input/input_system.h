@@ -9,6 +9,7 @@
 // "Down" and "up" hold for the frame in which the event was applied; a press and a
 // release in one frame report both, and the key or pointer is not held afterwards.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -56,6 +57,12 @@ public:
     void InjectJoystick(float x, float y, std::string axis = "movement") {
         Enqueue(InputEvent::Joystick(std::move(axis), {x, y}));
     }
+
+    // While `blocked` answers true (something covers the whole screen, such as a
+    // full-screen ad), the game hears no new input: presses, key downs and joystick
+    // deflections are dropped when applied; releases still arrive, so nothing stays held.
+    void SetBlocker(std::function<bool()> blocked) { blocker_ = std::move(blocked); }
+    bool blocked() const { return blocker_ && blocker_(); }
 
     void PreUpdate() override;
 
@@ -152,6 +159,7 @@ private:
     Vector2 screenSize_{1080, 1920};
     std::int64_t appliedFrame_ = -1;
     mutable std::set<std::string, std::less<>> warned_;
+    std::function<bool()> blocker_;
 };
 
 } // namespace engine::input

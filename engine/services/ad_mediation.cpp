@@ -83,6 +83,8 @@ void AdMediation::FinishLoad(const Key& key, std::uint64_t ticket) {
     std::optional<AdError> error;
     if (!initialized_)
         error = AdError{-5, "the mediation service is not initialised"};
+    else if (device_.internetReachability() == NetworkReachability::NotReachable)
+        error = AdError{-1009, "no network connection"}; // the configured failures wait for a network
     else if (failuresLeft_[Index(format)] > 0) {
         --failuresLeft_[Index(format)];
         error = AdError{-1, "load failed"};

@@ -1,5 +1,7 @@
 #include "engine/services/analytics.h"
 
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -31,14 +33,30 @@ void Analytics::LogEvent(std::string_view name, std::vector<AnalyticsParameter> 
     if (file_) {
         std::string line = JsonLine(events_.back());
         line += '\n';
-        std::fputs(line.c_str(), file_.get());
-        std::fflush(file_.get());
+        // Flushed per event, so a failing disk is noticed on the event it loses.
+        if (std::fputs(line.c_str(), file_.get()) < 0 || std::fflush(file_.get()) != 0) WriteFailed();
     }
 }
 
 bool Analytics::OpenFile(const std::filesystem::path& path) {
+    path_ = path;
+    failedWrites_ = 0;
     file_.reset(std::fopen(path.c_str(), "w"));
     return file_ != nullptr;
+}
+
+bool Analytics::CloseFile() {
+    if (!file_) return true;
+    const bool closed = std::fclose(file_.release()) == 0;
+    if (!closed) WriteFailed();
+    return closed;
+}
+
+void Analytics::WriteFailed() {
+    const int error = errno;
+    if (failedWrites_++ == 0)
+        Log::Error("analytics: cannot write " + path_.string() + ": " + std::strerror(error));
+    if (file_) std::clearerr(file_.get());
 }
 
 int Analytics::Count(std::string_view name) const {

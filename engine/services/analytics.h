@@ -45,7 +45,11 @@ public:
 
     // Truncates: the file holds this run only. False when it cannot be opened.
     bool OpenFile(const std::filesystem::path& path);
-    void CloseFile() { file_.reset(); }
+    // False when the last lines could not be written out.
+    bool CloseFile();
+    // Events that did not reach the file (a full disk, a failing device); the first
+    // failure is logged once.
+    int failedWrites() const { return failedWrites_; }
 
     // What was logged this run, for tests.
     const std::vector<AnalyticsEvent>& events() const { return events_; }
@@ -64,7 +68,11 @@ private:
     ServiceContext& context_;
     bool collectionEnabled_ = true;
     std::vector<AnalyticsEvent> events_;
+    void WriteFailed();
+
     std::unique_ptr<std::FILE, FileCloser> file_;
+    std::filesystem::path path_;
+    int failedWrites_ = 0;
 };
 
 } // namespace engine::services

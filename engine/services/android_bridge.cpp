@@ -1,6 +1,10 @@
 #include "engine/services/android_bridge.h"
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
 
 namespace engine::services {
 
@@ -92,6 +96,56 @@ JavaResult AndroidBridge::CallIntMethod(const JavaObject& instance, std::string_
         r.stackTrace = Trace(method);
     }
     return r;
+}
+
+void AndroidBridge::PutString(std::string key, std::string value) {
+    prefs_[std::move(key)] = std::move(value);
+    Save();
+}
+
+void AndroidBridge::PutInt(std::string key, int value) {
+    prefs_[std::move(key)] = value;
+    Save();
+}
+
+bool AndroidBridge::UsePreferencesFile(std::filesystem::path file) {
+    file_ = std::move(file);
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return true;
+    std::ifstream in(file_, std::ios::binary);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!in || !j.is_object()) {
+        Log::Warning("android: cannot read the preferences " + file_.string() + "; starting without them");
+        return false;
+    }
+    for (const auto& [key, value] : j.items()) {
+        if (value.is_string())
+            prefs_[key] = value.get<std::string>();
+        else if (value.is_number_integer() && value.get<std::int64_t>() == value.get<int>())
+            prefs_[key] = value.get<int>();
+    }
+    return true;
+}
+
+void AndroidBridge::Save() {
+    if (!present_ || file_.empty()) return;
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : prefs_) std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+    // Written aside and renamed, so a failed write leaves the last good copy.
+    std::filesystem::path temp = file_;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out.flush();
+        if (!out) {
+            Log::Error("android: cannot write the preferences " + file_.string());
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file_, ec);
+    if (ec) Log::Error("android: cannot write the preferences " + file_.string() + ": " + ec.message());
 }
 
 std::optional<std::string> AndroidBridge::PreferenceString(std::string_view key) const {

@@ -3,6 +3,7 @@
 // fields, method calls that may throw, and the application's default preferences (which
 // the consent service writes and the engine's settings store never sees). Off Android
 // there is no such side: every lookup finds nothing.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,9 +58,14 @@ public:
                              std::string_view key, int valueDefault);
 
     // The default preferences themselves.
-    void PutString(std::string key, std::string value) { prefs_[std::move(key)] = std::move(value); }
-    void PutInt(std::string key, int value) { prefs_[std::move(key)] = value; }
+    void PutString(std::string key, std::string value);
+    void PutInt(std::string key, int value);
     void ClearPreferences() { prefs_.clear(); }
+    // Where the preferences outlive the process, as a device keeps them between launches:
+    // what the file holds is read over the current values, and while the side is present
+    // every later write saves them all there. False (with a warning) when the file exists
+    // but cannot be read, or a write fails.
+    bool UsePreferencesFile(std::filesystem::path file);
     std::optional<std::string> PreferenceString(std::string_view key) const;
 
 private:
@@ -67,7 +73,10 @@ private:
     JavaResult Check(const JavaObject& instance, std::string_view method, std::string_view expected,
                      const JavaObject* activity) const;
 
+    void Save();
+
     bool present_ = false;
+    std::filesystem::path file_;
     std::vector<std::string> preferenceClasses_;
     std::vector<std::unique_ptr<JavaObject>> objects_;
     std::map<std::string, std::variant<std::string, int>, std::less<>> prefs_;

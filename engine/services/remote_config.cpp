@@ -67,7 +67,11 @@ void RemoteConfig::FetchAsync(double cacheAgeSeconds, std::function<void(TaskSta
 void RemoteConfig::FinishFetch(std::function<void(TaskState)> done) {
     const text::DateTime now = device_.LocalNow();
     TaskState state = TaskState::Completed;
-    switch (context_.config.remoteConfig.outcome) {
+    // Offline, the server is never reached, whatever it would have answered.
+    const bool offline = device_.internetReachability() == NetworkReachability::NotReachable;
+    const FetchOutcome outcome = offline ? FetchOutcome::Faulted : context_.config.remoteConfig.outcome;
+    if (offline) Log::Info("remote-config: fetch failed, no network");
+    switch (outcome) {
     case FetchOutcome::Success:
         info_.lastFetchStatus = LastFetchStatus::Success;
         info_.lastFetchFailureReason = FetchFailureReason::Invalid;
@@ -92,8 +96,7 @@ void RemoteConfig::FinishFetch(std::function<void(TaskState)> done) {
     case FetchOutcome::Faulted:
         info_.lastFetchStatus = LastFetchStatus::Failure;
         info_.lastFetchFailureReason = FetchFailureReason::Error;
-        state = context_.config.remoteConfig.outcome == FetchOutcome::Canceled ? TaskState::Canceled
-                                                                               : TaskState::Faulted;
+        state = outcome == FetchOutcome::Canceled ? TaskState::Canceled : TaskState::Faulted;
         break;
     }
     context_.Deliver([done = std::move(done), state] {

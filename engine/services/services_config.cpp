@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/text.h"
+
 namespace engine::services {
 
 std::string_view FormatName(AdFormat format) {
@@ -37,7 +39,7 @@ public:
     std::string error;
 
     bool Fail(const std::string& field, std::string_view problem) {
-        if (error.empty()) error = "\"" + field + "\" " + std::string(problem);
+        if (error.empty()) error = text::Quoted(field) + " " + std::string(problem);
         return false;
     }
 
@@ -251,8 +253,11 @@ void ReadTop(Reader& r, const json& j, ServicesConfig& c) {
             for (auto v = it->begin(); v != it->end(); ++v) {
                 if (v->is_string())
                     c.nativePrefs[v.key()] = v->get<std::string>();
-                else if (v->is_number_integer() && v->get<long long>() >= std::numeric_limits<int>::min() &&
-                         v->get<long long>() <= std::numeric_limits<int>::max())
+                else if (v->is_number_integer() &&
+                         (v->is_number_unsigned()
+                              ? v->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                              : v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                    v->get<std::int64_t>() <= std::numeric_limits<int>::max()))
                     c.nativePrefs[v.key()] = v->get<int>();
                 else
                     r.Fail("nativePrefs." + v.key(), "must be a text or a whole number");
@@ -277,7 +282,12 @@ ServicesConfigResult ParseServicesConfig(std::string_view jsonText) {
         // nlohmann words it "[json.exception.parse_error.101] parse error at line 2, column 7: ..."
         std::string what = e.what();
         if (auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
-        return {std::nullopt, "not valid JSON: " + what};
+        return {std::nullopt, "not valid JSON: " + text::OneLine(what)};
+    } catch (const json::exception& e) {
+        // A number past the range of a double, for one: "number overflow parsing '1e400'".
+        std::string what = e.what();
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
+        return {std::nullopt, "not valid JSON: " + text::OneLine(what)};
     }
     ServicesConfig config;
     Reader reader;
@@ -287,6 +297,9 @@ ServicesConfigResult ParseServicesConfig(std::string_view jsonText) {
 }
 
 ServicesConfigResult LoadServicesConfig(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return {std::nullopt, "cannot read the file: it is a folder"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, "cannot read the file"};
     std::ostringstream text;

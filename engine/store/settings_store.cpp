@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/store/store_file.h"
 
 namespace engine {
@@ -77,19 +78,36 @@ struct SettingsStore::Impl {
     Connection db;
     Statement get, has, set, erase, eraseAll, dump;
     mutable int lastLoggedError = SQLITE_OK;
+    mutable int repeats = 0; // of the last logged error since its line
+    int failedWrites = 0;
+    bool fullDisk = false;
 
-    // One line per change of error, so a store that fails on every frame's read cannot flood the log.
-    void Report(std::string_view action, std::string_view key, int rc) const {
-        if (rc == lastLoggedError) return;
+    // One line per change of error, and again every REPEAT_LOG_EVERY repeats, so a store
+    // that fails on every frame neither floods the log nor goes quiet for good.
+    void Report(std::string_view action, std::string_view key, int rc, const char* message = nullptr) const {
+        if (rc == lastLoggedError && ++repeats < REPEAT_LOG_EVERY) return;
+        std::string again;
+        if (rc == lastLoggedError)
+            again = " (" + std::to_string(repeats) + " more times since the last line)";
         lastLoggedError = rc;
-        Log::Error("settings store: " + std::string(action) + " \"" + std::string(key) +
-                   "\" failed: " + sqlite3_errmsg(db.get()));
+        repeats = 0;
+        Log::Error("settings store: " + std::string(action) + " " + text::Quoted(key) +
+                   " failed: " + (message ? message : sqlite3_errmsg(db.get())) + again);
     }
-    void Succeeded() const { lastLoggedError = SQLITE_OK; }
+    void Succeeded() const {
+        lastLoggedError = SQLITE_OK;
+        repeats = 0;
+    }
 
     bool Write(const Statement& s, std::string_view action, std::string_view key) {
+        if (fullDisk) {
+            ++failedWrites;
+            Report(action, key, SQLITE_FULL, sqlite3_errstr(SQLITE_FULL));
+            return false;
+        }
         int rc = sqlite3_step(s.get());
         if (rc != SQLITE_DONE) {
+            ++failedWrites;
             Report(action, key, rc);
             return false;
         }
@@ -202,18 +220,19 @@ std::optional<SettingsStore> SettingsStore::Open(const std::filesystem::path& fi
     Attempt first = Connect(file.string(), file);
     if (first.impl) return SettingsStore(std::move(first.impl));
     if (first.failure == Failure::Unavailable) {
-        Log::Error("settings store: cannot open " + file.string() + ": " + first.reason);
+        Log::Error("settings store: cannot open " + file.string() + ": " + text::OneLine(first.reason));
         return std::nullopt;
     }
     std::string whyNot;
     auto aside = store_file::MoveAside(file, whyNot);
     if (!aside) {
-        Log::Error("settings store: " + file.string() + " is not a readable store (" + first.reason +
-                   ") and cannot be moved aside: " + whyNot);
+        Log::Error("settings store: " + file.string() + " is not a readable store (" +
+                   text::OneLine(first.reason) + ") and cannot be moved aside: " + whyNot);
         return std::nullopt;
     }
-    Log::Error("settings store: " + file.string() + " is not a readable store (" + first.reason +
-               "); moved aside to " + aside->string() + ", starting a fresh store");
+    Log::Error("settings store: " + file.string() + " is not a readable store (" +
+               text::OneLine(first.reason) + "); moved aside to " + aside->string() +
+               ", starting a fresh store");
     Attempt fresh = Connect(file.string(), file);
     if (!fresh.impl) {
         Log::Error("settings store: cannot open " + file.string() + ": " + fresh.reason);
@@ -277,7 +296,7 @@ bool SettingsStore::SetInt(std::string_view key, int value) {
 bool SettingsStore::SetFloat(std::string_view key, float value) {
     assert(impl_ && "use of a moved-from store");
     if (!std::isfinite(value)) {
-        Log::Warning("settings store: refusing a non-finite float for \"" + std::string(key) + "\"");
+        Log::Warning("settings store: refusing a non-finite float for " + text::Quoted(key));
         return false;
     }
     Use use(impl_->set);
@@ -323,10 +342,40 @@ std::vector<StoreEntry> SettingsStore::Dump() const {
     return out;
 }
 
+std::vector<StoredEntry> SettingsStore::DumpStored() const {
+    assert(impl_ && "use of a moved-from store");
+    std::vector<StoredEntry> out;
+    Use use(impl_->dump);
+    int rc;
+    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
+        static constexpr const char* TYPES[] = {"", "integer", "real", "text", "blob", "null"};
+        const int type = sqlite3_column_type(use.get(), 1);
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0));
+        out.push_back({std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0))),
+                       ReadValue(use.get(), 1), type >= 1 && type <= 5 ? TYPES[type] : "unknown"});
+    }
+    if (rc != SQLITE_DONE) impl_->Report("dump of", "every key", rc);
+    return out;
+}
+
+int SettingsStore::failedWrites() const {
+    return impl_->failedWrites;
+}
+
+void SettingsStore::SimulateFullDisk(bool full) {
+    impl_->fullDisk = full;
+}
+
 bool SettingsStore::Flush() {
     assert(impl_ && "use of a moved-from store");
+    if (impl_->fullDisk) {
+        ++impl_->failedWrites;
+        impl_->Report("flush of", "every key", SQLITE_FULL, sqlite3_errstr(SQLITE_FULL));
+        return false;
+    }
     int rc = sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (rc != SQLITE_OK) {
+        ++impl_->failedWrites;
         impl_->Report("flush of", "every key", rc);
         return false;
     }

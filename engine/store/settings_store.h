@@ -11,7 +11,8 @@
 //
 // A file that is not a readable store is moved aside as "<file>.corrupt-<UTC timestamp>"
 // with one error line in the log, and a fresh store takes its place: the game never fails
-// to start over a bad file. Main thread only.
+// to start over a bad file. A failure logs one error line; the same failure again is
+// logged once more every REPEAT_LOG_EVERY times, with its count. Main thread only.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,8 +30,17 @@ struct StoreEntry {
     StoreValue value;
 };
 
+// A key as the file holds it, readable or not.
+struct StoredEntry {
+    std::string key;
+    std::optional<StoreValue> value; // none: not readable as an int, a float or a string
+    std::string storedType;          // what the file holds: "integer", "real", "text", "blob", "null"
+};
+
 class SettingsStore {
 public:
+    static constexpr int REPEAT_LOG_EVERY = 100;
+
     // Opens or creates the store at `file`. Nullopt (and an error line) when the file can be
     // neither opened nor replaced: a missing or read-only folder, a store locked elsewhere.
     static std::optional<SettingsStore> Open(const std::filesystem::path& file);
@@ -59,6 +69,14 @@ public:
 
     // Every readable key with its type and value, in byte order of the keys.
     std::vector<StoreEntry> Dump() const;
+    // Every key, the unreadable ones too, in the same order.
+    std::vector<StoredEntry> DumpStored() const;
+
+    // Writes that failed since the store was opened: the caller decides whether a run
+    // that lost writes succeeded.
+    int failedWrites() const;
+    // For tests: while on, every write fails as it does on a full disk.
+    void SimulateFullDisk(bool full);
 
     // Moves committed writes into the main file and syncs it, so they survive a power loss too.
     bool Flush();

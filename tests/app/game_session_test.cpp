@@ -116,7 +116,7 @@ TEST(GameSession, ScriptLinesGoToTheInputAndTheDevice) {
     EXPECT_NEAR(session->world().clock.unscaledTime(), 20, 0.02) << "quit ends the run";
     EXPECT_TRUE(session->world().isQuitting());
     const std::string log = ReadAll(dir / "log.txt");
-    EXPECT_NE(log.find("E script line 2: nothing visible and interactable to tap: 16.5 tap Gone"),
+    EXPECT_NE(log.find("E script line 2: nothing visible and interactable to tap: \"16.5 tap Gone\""),
               std::string::npos);
     EXPECT_EQ(log.find("tap Here"), std::string::npos);
     EXPECT_NEAR(LoggedAt(log, "device: pause"), 18, 0.02);
@@ -156,4 +156,37 @@ TEST(GameSession, AFolderThatCannotHoldTheFilesIsAFailureAtRunTime) {
     EXPECT_FALSE(GameSession::Open(std::move(late), error));
     EXPECT_NE(error.find("analytics.jsonl"), std::string::npos);
     EXPECT_EQ(Prefs::bound(), nullptr);
+}
+
+TEST(GameSession, AndroidKeepsTheConsentStringInItsPreferencesBetweenLaunches) {
+    TempFolder dir;
+    auto launch = [&dir] {
+        SessionSettings s = Settings(dir, 8);
+        s.services.platform = engine::services::PlatformKind::Android;
+        s.services.consent.formRequired = true;
+        s.services.consent.writes = "1~2878.3331";
+        s.services.nativePrefs["IABTCF_AddtlConsent"] = std::string{};
+        return s;
+    };
+    RunToEnd(launch());
+    ASSERT_NE(ReadAll(dir / "log.txt").find("consent: form dismissed"), std::string::npos);
+    std::filesystem::remove(dir / "log.txt");
+
+    std::string error;
+    auto second = GameSession::Open(launch(), error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(second->services().device().android().PreferenceString("IABTCF_AddtlConsent"), "1~2878.3331");
+}
+
+TEST(GameSession, ARunWhoseStoreWritesFailedFailsAndSaysSo) {
+    TempFolder dir;
+    std::string error;
+    auto session = GameSession::Open(Settings(dir, 20), error);
+    ASSERT_TRUE(session) << error;
+    session->store().SimulateFullDisk(true);
+    session->RunHeadless(false);
+    session->End();
+    EXPECT_EQ(session->exitCode(), 1);
+    EXPECT_NE(session->failure().find("writes to the settings store failed"), std::string::npos)
+        << session->failure();
 }

@@ -1,6 +1,7 @@
 // Drives the built `tenfold` binary the way scripts and bug reports do.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,9 @@ TEST_F(PrefsCommandTest, BadValuesAndBadOptionsExitTwoWithOneLineAndChangeNothin
         {"prefs", "--data", data.path().string(), "set", "Save_Level", "99999999999"},
         {"prefs", "--data", data.path().string(), "set", "Save_Level", "1e999", "--type", "float"},
         {"prefs", "--data", data.path().string(), "set", "Save_Level", "nan", "--type", "float"},
+        {"prefs", "--data", data.path().string(), "set", "Save_Level", "1e-46", "--type", "float"},
+        {"prefs", "--data", data.path().string(), "set", "Save_Level", "3.5e38", "--type", "float"},
+        {"prefs", "--data", "", "dump"},
         {"prefs", "--data", data.path().string(), "set", "Save_Level", "1", "--type", "bool"},
         {"prefs", "--data", data.path().string(), "set", "Save_Level"},
         {"prefs", "--data", data.path().string(), "get"},
@@ -139,4 +143,32 @@ TEST(TenfoldCommand, TheDataFolderDefaultsToXdgDataHomeThenToTheHomeFolder) {
         EXPECT_TRUE(std::filesystem::exists(c.expected / "settings.db"));
         EXPECT_EQ(RunTenfold({"prefs", "get", "Save_Level"}, c.env).out, "7\n");
     }
+}
+
+TEST_F(PrefsCommandTest, FloatsThatReadBackAreTakenAtTheEdgesOfTheRange) {
+    for (auto [given, shown] : {std::pair{"3.4028235e38", "3.4028235e+38\n"}, std::pair{"1e-40", "1e-40\n"},
+                                std::pair{"-0.1", "-0.1\n"}}) {
+        EXPECT_EQ(Prefs({"set", "f", given, "--type", "float"}).status, 0) << given;
+        EXPECT_EQ(Prefs({"get", "f"}).out, shown);
+    }
+}
+
+TEST_F(PrefsCommandTest, ValuesThatCannotBeReadAreShownWithTheirStoredType) {
+    ASSERT_EQ(Prefs({"set", "Save_Level", "3"}).status, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "settings.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('Big', 1099511627776), ('Raw', x'00ff')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    Result dump = Prefs({"dump"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(
+        dump.out,
+        "{\"Big\": {\"unreadable\": \"integer\"}, \"Raw\": {\"unreadable\": \"blob\"}, \"Save_Level\": 3}\n");
+    Result get = Prefs({"get", "Big"});
+    EXPECT_EQ(get.status, 1);
+    EXPECT_EQ(get.out, "");
+    EXPECT_EQ(get.err, "tenfold: \"Big\" holds a value that cannot be read (stored as integer)\n");
 }

@@ -239,3 +239,35 @@ TEST_F(AudioManagerTest, TheSettingsTogglesReachTheSoundPlayerAndAreObeyedNextLa
     manager->Click();
     EXPECT_TRUE(w.audio.PlayedLog().empty());
 }
+
+TEST_F(AudioManagerTest, EachStartAndStopWritesOneSoundLineAndMutedSoundsSaySo) {
+    Build();
+    engine::Log::ClearRecent();
+    manager->PlayOther("SoundMap1");
+    manager->PlayOther("SoundMap1"); // a bed asked for again while it plays
+    manager->PlayOther("GunShoot");
+    manager->StopOther("SoundMap1");
+    manager->StopOther("SoundMap1"); // stopped already
+    manager->StopOther("Running");   // never started
+    manager->PlayBackGround();
+    manager->Click();
+    auto recent = [] {
+        const auto& lines = engine::Log::Recent();
+        std::vector<std::string> messages;
+        for (const std::string& line : lines) messages.push_back(line.substr(line.find(" I ") + 3));
+        return messages;
+    };
+    EXPECT_EQ(recent(), (std::vector<std::string>{"sound: loop SoundMap1", "sound: play GunShoot",
+                                                  "sound: stop SoundMap1", "sound: loop BG_Home",
+                                                  "sound: play Click"}));
+
+    engine::Log::ClearRecent();
+    Prefs::SetSAVESOUND(1);
+    Prefs::SetSAVEVIBRATE(1);
+    manager->MuteSound(true);
+    manager->PlayOther("GunShoot");
+    manager->Click();
+    manager->PlayWinBG();
+    EXPECT_EQ(recent(), (std::vector<std::string>{"sound: muted GunShoot", "sound: muted Click",
+                                                  "sound: muted BG_Win"}));
+}

@@ -43,6 +43,17 @@ TEST(SpinUI, TheWeightsGiveTheirSharesAndTheLastSegmentIsNeverDrawn) {
     }
 }
 
+TEST(SpinUI, TheSegmentThatIsNeverDrawnShowsNoPrizeLargerThanTheOthers) {
+    const std::vector<valueGift> wheel = DefaultWheel();
+    ASSERT_EQ(wheel.size(), SPIN_WEIGHTS.size());
+    const valueGift& never = wheel.back();
+    EXPECT_EQ(never.typeGift, TypeGift::COIN) << "a skin or a gift box would outshine a coin prize";
+    for (std::size_t i = 0; i + 1 < wheel.size(); ++i)
+        if (wheel[i].typeGift == TypeGift::COIN) {
+            EXPECT_LE(never.Amount, wheel[i].Amount) << "segment " << i;
+        }
+}
+
 TEST(SpinUI, TheWheelStopsWithTheDrawnSegmentUnderThePointerSpinAfterSpin) {
     SpinWorld w;
     for (int i = 0; i < 6; ++i) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
+#include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -64,4 +67,32 @@ TEST(DateTime, ParsesAndFormatsTheInvariantFormat) {
     EXPECT_EQ(text::DateTime::Parse("2024-02-29 10:00")->AddSeconds(86400).Format(), "2024-03-01 10:00");
     for (const char* bad : {"", "2026-13-01 10:00", "2026-02-30 10:00", "yesterday", "2026-1-1 1:00"})
         EXPECT_FALSE(text::DateTime::Parse(bad)) << bad;
+}
+
+TEST(Numbers, SecondsBecomeMicrosecondsSaturatingAtTheEnds) {
+    EXPECT_EQ(ToMicros(1.5), 1500000);
+    EXPECT_EQ(ToMicros(-0.25), -250000);
+    EXPECT_EQ(ToMicros(1e13), INT64_MAX);
+    EXPECT_EQ(ToMicros(-1e300), INT64_MIN);
+    EXPECT_EQ(ToMicros(std::numeric_limits<double>::infinity()), INT64_MAX);
+    EXPECT_EQ(ToMicros(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(Text, OutsideTextIsQuotedOnOneLineAndCut) {
+    const struct {
+        std::string in;
+        std::size_t limit;
+        std::string out;
+    } cases[] = {
+        {"plain key", 80, "\"plain key\""},
+        {"a\nb\tc\r", 80, "\"a\\nb\\tc\\r\""},
+        {"\x1b[31mred\x1b[0m", 80, "\"\\x1B[31mred\\x1B[0m\""},
+        {"say \"hi\" \\", 80, "\"say \\\"hi\\\" \\\\\""},
+        {"caf\xC3\xA9 \xC2\x9B"
+         "2J \xFF",
+         80, "\"caf\xC3\xA9 \\xC2\\x9B2J \\xFF\""},
+        {std::string(10'000'000, 'k'), 8, "\"kkkkkkkk...\""},
+        {"ab\xC3\xA9", 3, "\"ab...\""}, // never half a character
+    };
+    for (auto& c : cases) EXPECT_EQ(text::Quoted(c.in, c.limit), c.out);
 }

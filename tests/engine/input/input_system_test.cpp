@@ -175,3 +175,29 @@ TEST_F(Input, PositionsConvertBetweenPixelsAndReferenceCanvasUnits) {
     EXPECT_EQ(input.screenSize(), (Vector2{720, 1280}));
     EXPECT_TRUE(Log::RecentContains("positive width and height"));
 }
+
+TEST_F(Input, WhileBlockedPressesAreDroppedAndReleasesStillLetGo) {
+    bool covered = false;
+    input.SetBlocker([&] { return covered; });
+    input.InjectKeyDown("Space");
+    input.InjectPointerDown({5, 5}, 1);
+    world.Frame();
+    covered = true;
+    input.InjectPointerDown({10, 10});
+    input.InjectPointerUp();
+    input.InjectKeyDown("P");
+    input.InjectJoystick(1, 0);
+    input.InjectKeyUp("Space");
+    input.InjectPointerUp(1);
+    world.Frame();
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_FALSE(input.GetMouseButtonUp(0)) << "a lift of a dropped press means nothing";
+    EXPECT_TRUE(input.framePointerEvents().size() == 1 && input.framePointerEvents()[0].pointerId == 1);
+    EXPECT_FALSE(input.GetKeyDown("P"));
+    EXPECT_TRUE(input.GetKeyUp("Space"));
+    EXPECT_EQ(input.GetAxis("movement"), Vector2{});
+    covered = false;
+    input.InjectPointerDown({10, 10});
+    world.Frame();
+    EXPECT_TRUE(input.GetMouseButtonDown(0)) << "uncovered, the game hears the next press";
+}

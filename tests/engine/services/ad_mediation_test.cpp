@@ -224,3 +224,29 @@ TEST(AdMediation, AHandlerUnsubscribedDuringAnEventIsNotCalled) {
     f.world.Frame();
     EXPECT_EQ(second, 0);
 }
+
+TEST(AdMediation, WithoutANetworkEveryLoadFailsAndTheConfiguredFailuresWaitForOne) {
+    ServicesConfig config;
+    config.network = false;
+    config.ads.loadFailures[static_cast<int>(AdFormat::Interstitial)] = 1;
+    AdsFixture f(config);
+    f.ads.Load(AdFormat::Interstitial, UNIT);
+    f.ads.Load(AdFormat::Rewarded, UNIT);
+    f.ads.CreateMRec(UNIT, {});
+    f.world.Step(0.6);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"interstitial load failed", "rewarded load failed",
+                                                  "mrec load failed"}));
+    for (const AdEventInfo& i : f.infos) {
+        ASSERT_TRUE(i.error);
+        EXPECT_EQ(i.error->code, -1009);
+    }
+    EXPECT_TRUE(Log::RecentContains("ads: load failed interstitial"));
+
+    f.events.clear();
+    f.services.device().SetNetworkReachable(true);
+    for (int i = 0; i < 2; ++i) {
+        f.ads.Load(AdFormat::Interstitial, UNIT);
+        f.world.Step(0.6);
+    }
+    EXPECT_EQ(f.events, (std::vector<std::string>{"interstitial load failed", "interstitial loaded"}));
+}

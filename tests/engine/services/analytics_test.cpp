@@ -51,3 +51,18 @@ TEST(Analytics, TheDependencyCheckReportsTheConfiguredStatusThroughTheQueue) {
     f.world.Frame();
     EXPECT_EQ(status, 3);
 }
+
+TEST(Analytics, AWriteThatFailsIsCountedAndLoggedOnce) {
+    ServicesFixture f;
+    Analytics& analytics = f.services.analytics();
+    ASSERT_TRUE(analytics.OpenFile("/dev/full")); // always full, to anyone
+    analytics.LogEvent("FIRST");
+    analytics.LogEvent("SECOND");
+    analytics.CloseFile();
+    EXPECT_EQ(analytics.failedWrites(), 2);
+    int lines = 0;
+    for (const std::string& line : Log::Recent())
+        lines += line.find("E analytics: cannot write") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(analytics.Count("FIRST"), 1) << "the run still knows what happened";
+}

@@ -94,3 +94,22 @@ TEST(RemoteConfig, ACacheAgeAnswersFromAYoungEnoughFetch) {
     EXPECT_EQ(done, 2);
     EXPECT_EQ(rc.fetchCount(), 2) << "the cached answer asked no server";
 }
+
+TEST(RemoteConfig, WithoutANetworkTheFetchFailsAndNothingIsFetched) {
+    ServicesConfig config;
+    config.network = false;
+    config.remoteConfig.values["Time_Show_Ads"] = std::int64_t{45};
+    ServicesFixture f(config);
+    RemoteConfig& rc = f.services.remoteConfig();
+    std::optional<TaskState> task;
+    rc.FetchAsync(0, [&](TaskState s) { task = s; });
+    f.world.Step(0.5);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(*task, TaskState::Faulted);
+    EXPECT_EQ(rc.info().lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(rc.info().lastFetchFailureReason, FetchFailureReason::Error);
+    rc.ActivateAsync({});
+    f.world.Frame();
+    EXPECT_FALSE(rc.GetValue("Time_Show_Ads").value) << "nothing reached the game";
+    EXPECT_TRUE(Log::RecentContains("remote-config: fetch failed"));
+}

@@ -178,7 +178,15 @@ TEST(SettingsStore, AFileThatIsNotAReadableStoreIsMovedAsideAndAFreshStoreOpens)
                                          static_cast<std::uintmax_t>(static_cast<double>(size) * fraction));
         };
     };
+    // quick_check reports such damage on several lines; the log still gets one.
+    auto scribbleInsidePages = [truncateTo](const std::filesystem::path& file) {
+        truncateTo(1.0)(file);
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 * 3 + 8);
+        f << std::string(64, '\xff');
+    };
     const Case cases[] = {
+        {"a real store scribbled inside its pages", scribbleInsidePages},
         {"garbage bytes",
          [](const std::filesystem::path& file) {
              std::ofstream(file, std::ios::binary) << std::string(5000, '\x5a') << "not a database";
@@ -202,7 +210,8 @@ TEST(SettingsStore, AFileThatIsNotAReadableStoreIsMovedAsideAndAFreshStoreOpens)
         ASSERT_TRUE(store);
         EXPECT_TRUE(
             engine::Log::RecentContains("E settings store: " + file.string() + " is not a readable store"));
-        EXPECT_EQ(engine::Log::Recent().size(), 1u);
+        ASSERT_EQ(engine::Log::Recent().size(), 1u);
+        EXPECT_EQ(engine::Log::Recent()[0].find('\n'), std::string::npos) << "one line in log.txt";
         auto copies = CorruptCopies(folder.path());
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(std::filesystem::file_size(copies[0]), damagedSize);
@@ -228,4 +237,31 @@ TEST(SettingsStore, AnUnusableLocationIsReportedAndNothingIsMoved) {
         engine::Log::RecentContains("E settings store: cannot open " + (folder / "settings.db").string()));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "settings.db"));
     EXPECT_TRUE(CorruptCopies(folder.path()).empty());
+}
+
+TEST(SettingsStore, OnAFullDiskWritesFailAreCountedAndARepeatedErrorIsLoggedAgainNowAndThen) {
+    SettingsStore store = SettingsStore::OpenInMemory();
+    ASSERT_TRUE(store.SetInt("Save_Level", 1));
+    engine::Log::ClearRecent();
+    store.SimulateFullDisk(true);
+    auto errors = [] {
+        int n = 0;
+        for (const std::string& line : engine::Log::Recent())
+            n += line.find(" E settings store") != std::string::npos;
+        return n;
+    };
+    EXPECT_FALSE(store.SetInt("Save_Level", 2));
+    EXPECT_EQ(errors(), 1);
+    EXPECT_TRUE(engine::Log::RecentContains("write of \"Save_Level\" failed: database or disk is full"));
+    for (int i = 1; i < SettingsStore::REPEAT_LOG_EVERY; ++i) store.SetInt("Save_Level", 2);
+    EXPECT_EQ(errors(), 1) << "the same failure is not logged on every frame";
+    store.SetInt("Save_Level", 2);
+    EXPECT_EQ(errors(), 2) << "but it is not forgotten either";
+    EXPECT_TRUE(engine::Log::RecentContains("(100 more times since the last line)"));
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.failedWrites(), SettingsStore::REPEAT_LOG_EVERY + 2);
+
+    store.SimulateFullDisk(false);
+    EXPECT_TRUE(store.SetInt("Save_Level", 3));
+    EXPECT_EQ(store.GetInt("Save_Level"), 3);
 }

@@ -260,5 +260,92 @@ TEST_F(ContactsTest, TheCollisionMatrixAndLayersDecideWhichPairsTouch) {
     EXPECT_NEAR(ghost->transform().position().y, 0.5f, 0.02f);
 }
 
+// A bot walked by game code, with no body, never hands over to another bodiless collider.
+TEST_F(ContactsTest, TwoCollidersWithoutABodyNeverMeetAndTheMovingOneSaysSoOnce) {
+    BoxCollider* zone = Box("Zone", {0, 1, 0}, {2, 2, 2});
+    zone->isTrigger = true;
+    Recorder* zoneLog = Record(zone);
+    SphereCollider* bot = Sphere("Bot", {-5, 1, 0}, 0.5f);
+    Recorder* botLog = Record(bot);
+    Steps(2);
+    Log::ClearRecent();
+    for (int i = 0; i < 30; ++i) { // through the zone and out
+        bot->transform().SetPosition({-5.0f + 0.35f * static_cast<float>(i), 1, 0});
+        Steps(1);
+    }
+    EXPECT_TRUE(zoneLog->events.empty());
+    EXPECT_TRUE(botLog->events.empty());
+    EXPECT_TRUE(Log::RecentContains("Collider on Bot meets Zone and neither has a Rigidbody"));
+    EXPECT_TRUE(Log::RecentContains("Collider on Zone meets Bot"));
+    int warnings = 0;
+    for (const std::string& line : Log::Recent())
+        warnings += line.find("neither has a Rigidbody") != std::string::npos;
+    EXPECT_EQ(warnings, 2); // once for each, however many steps they overlap
+
+    // With a kinematic body the same walk is reported and nothing is said.
+    Log::ClearRecent();
+    bot->gameObject().AddComponent<Rigidbody>()->isKinematic = true;
+    for (int i = 0; i < 30; ++i) {
+        bot->transform().SetPosition({-5.0f + 0.35f * static_cast<float>(i), 1, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(zoneLog->Count("TriggerEnter Bot"), 1);
+    EXPECT_EQ(zoneLog->Count("TriggerExit Bot"), 1);
+    EXPECT_FALSE(Log::RecentContains("neither has a Rigidbody"));
+}
+
+TEST_F(ContactsTest, ScenerySittingInsideAStillTriggerSaysNothing) {
+    Floor();
+    BoxCollider* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}); // half sunk in the floor
+    zone->isTrigger = true;
+    Log::ClearRecent();
+    Steps(20);
+    EXPECT_FALSE(Log::RecentContains("neither has a Rigidbody"));
+}
+
+// A hazard's area becomes a wall once the round starts.
+TEST_F(ContactsTest, ATriggerMadeSolidAtRunTimeStopsWhatFlewThroughIt) {
+    BoxCollider* pane = Box("Pane", {0, -0.5f, 0}, {10, 1, 10});
+    pane->isTrigger = true;
+    SphereCollider* ball = Sphere("Ball", {0, 3, 0}, 0.5f);
+    Body(ball);
+    Recorder* ballLog = Record(ball);
+    Steps(60);
+    EXPECT_LT(ball->transform().position().y, -1.0f);
+    EXPECT_EQ(ballLog->Count("TriggerEnter Pane"), 1);
+
+    pane->isTrigger = false;
+    ball->transform().SetPosition({0, 3, 0});
+    ball->GetComponent<Rigidbody>()->SetVelocity(Vector3::Zero());
+    Steps(150);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+    EXPECT_EQ(ballLog->Count("Enter Pane"), 1);
+}
+
+// A player who dies moves to a layer that the hazards and the seekers' rays leave out.
+TEST_F(ContactsTest, ALayerChangedOnDeathTakesEffectForTriggersAndRays) {
+    const int alive = world.layers.Define("Player");
+    const int dead = world.layers.Define("Dead");
+    physics.IgnoreLayerCollision(dead, alive);
+    BoxCollider* hazard = Box("Hazard", {0, 1, 0}, {4, 2, 4});
+    hazard->isTrigger = true;
+    hazard->gameObject().SetLayer(alive);
+    Recorder* hazardLog = Record(hazard);
+    SphereCollider* player = Sphere("Player", {0, 1, 0}, 0.5f);
+    player->gameObject().SetLayer(alive);
+    Body(player)->isKinematic = true;
+    Steps(3);
+    ASSERT_EQ(hazardLog->Count("TriggerStay Player"), 2);
+    const std::uint32_t seen = 1u << alive;
+    ASSERT_TRUE(physics.Raycast({0, 1, -10}, Vector3::Forward(), 20, seen, QueryTriggerInteraction::Ignore));
+
+    player->gameObject().SetLayer(dead);
+    EXPECT_FALSE(physics.Raycast({0, 1, -10}, Vector3::Forward(), 20, seen, QueryTriggerInteraction::Ignore));
+    hazardLog->events.clear();
+    Steps(5);
+    EXPECT_EQ(hazardLog->Count("TriggerStay Player"), 0);
+    EXPECT_LE(hazardLog->Count("TriggerExit Player"), 1);
+}
+
 } // namespace
 } // namespace physics_test

@@ -166,13 +166,17 @@ static btTransform PoseInBody(const Transform& body, const Collider& c, const Sh
 
 void Backend::UpdateCompoundChildren(BodyState& b) {
     const Transform& own = b.owner->transform();
+    bool changed = false;
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
         const Collider& c = *b.solids[i];
         const btTransform local = PoseInBody(own, c, ColliderStateOf(c).desc);
         const btTransform& now = b.compound->getChildTransform(static_cast<int>(i));
         if (now.getOrigin() == local.getOrigin() && now.getBasis() == local.getBasis()) continue;
         b.compound->updateChildTransform(static_cast<int>(i), local, true);
+        changed = true;
     }
+    // A sleeping body's box is not refreshed by the step.
+    if (changed && b.inWorld) dynamics_->updateSingleAabb(b.body.get());
 }
 
 void Backend::AddBodyToWorld(BodyState& b) {

@@ -303,6 +303,63 @@ TEST_F(ContactsTest, ScenerySittingInsideAStillTriggerSaysNothing) {
     EXPECT_FALSE(Log::RecentContains("neither has a Rigidbody"));
 }
 
+// Just inside and just outside each pairing of simple shapes, turned or not: a trigger reports
+// the true overlap of the shapes, edges and corners included.
+TEST_F(ContactsTest, TriggersTellOverlapFromNearnessForEveryPairOfSimpleShapes) {
+    enum Kind { BOX, SPHERE, CAPSULE_Y, CAPSULE_X };
+    struct Shape {
+        Kind kind;
+        Vector3 at, euler;
+    };
+    const struct Case {
+        const char* what;
+        Shape trigger, mover;
+        bool overlaps;
+    } cases[] = {
+        {"sphere at a face", {BOX, {}, {}}, {SPHERE, {1.49f, 0, 0}, {}}, true},
+        {"sphere off a face", {BOX, {}, {}}, {SPHERE, {1.51f, 0, 0}, {}}, false},
+        {"sphere at an edge", {BOX, {}, {}}, {SPHERE, {1.3f, 1.3f, 0}, {}}, true},
+        {"sphere off an edge", {BOX, {}, {}}, {SPHERE, {1.4f, 1.4f, 0}, {}}, false},
+        {"sphere at a turned box's edge", {BOX, {}, {0, 45, 0}}, {SPHERE, {1.9f, 0, 0}, {}}, true},
+        {"sphere off a turned box's edge", {BOX, {}, {0, 45, 0}}, {SPHERE, {1.93f, 0, 0}, {}}, false},
+        {"capsule end over a box", {BOX, {}, {}}, {CAPSULE_X, {1.99f, 0, 0}, {}}, true},
+        {"capsule end clear of a box", {BOX, {}, {}}, {CAPSULE_X, {2.01f, 0, 0}, {}}, false},
+        {"capsule side on a box", {BOX, {}, {}}, {CAPSULE_X, {0, 1.49f, 0}, {}}, true},
+        {"capsule side above a box", {BOX, {}, {}}, {CAPSULE_X, {0, 1.51f, 0}, {}}, false},
+        {"box corner into a box", {BOX, {}, {}}, {BOX, {1.69f, 0, 0}, {0, 0, 45}}, true},
+        {"box corner short of a box", {BOX, {}, {}}, {BOX, {1.72f, 0, 0}, {0, 0, 45}}, false},
+        {"sphere on a capsule's cap", {CAPSULE_Y, {}, {}}, {SPHERE, {0, 1.49f, 0}, {}}, true},
+        {"sphere over a capsule's cap", {CAPSULE_Y, {}, {}}, {SPHERE, {0, 1.51f, 0}, {}}, false},
+        {"capsules side by side, touching", {CAPSULE_Y, {}, {}}, {CAPSULE_Y, {0.99f, 0.5f, 0}, {}}, true},
+        {"capsules side by side, apart", {CAPSULE_Y, {}, {}}, {CAPSULE_Y, {1.01f, 0.5f, 0}, {}}, false},
+        {"crossed capsules", {CAPSULE_Y, {}, {}}, {CAPSULE_X, {0, 0, 0.99f}, {}}, true},
+        {"crossed capsules apart", {CAPSULE_Y, {}, {}}, {CAPSULE_X, {0, 0, 1.01f}, {}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        auto make = [&w](const Shape& s, const char* name) -> Collider* {
+            GameObject* go = w.CreateObject(name);
+            go->transform().SetPosition(s.at);
+            go->transform().SetEulerAngles(s.euler);
+            if (s.kind == BOX) return go->AddComponent<BoxCollider>();       // 1 m a side unless resized
+            if (s.kind == SPHERE) return go->AddComponent<SphereCollider>(); // radius 0.5
+            auto* capsule = go->AddComponent<CapsuleCollider>();             // radius 0.5, 2 m long
+            capsule->direction = s.kind == CAPSULE_X ? CapsuleCollider::X : CapsuleCollider::Y;
+            return capsule;
+        };
+        Collider* zone = make(c.trigger, "Zone");
+        zone->isTrigger = true;
+        if (auto* box = dynamic_cast<BoxCollider*>(zone)) box->size = {2, 2, 2};
+        Recorder* log = zone->gameObject().AddComponent<Recorder>();
+        Collider* mover = make(c.mover, "Mover");
+        auto* body = mover->gameObject().AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        w.Step(0.04);
+        EXPECT_EQ(log->Count("TriggerEnter Mover"), c.overlaps ? 1 : 0);
+    }
+}
+
 // A hazard's area becomes a wall once the round starts.
 TEST_F(ContactsTest, ATriggerMadeSolidAtRunTimeStopsWhatFlewThroughIt) {
     BoxCollider* pane = Box("Pane", {0, -0.5f, 0}, {10, 1, 10});

@@ -3,7 +3,9 @@
 // that counts its trigger callbacks; one 0.02 s step. The same scene steps through Bullet
 // directly (its own step, then a walk over the manifolds that keeps the overlapping pairs,
 // the least a caller must do to learn them), interleaved step by step. A third run steps
-// Bullet alone, to show what its own step costs for this load.
+// Bullet alone: with its general contact generation for every trigger pair and every box
+// refreshed every step, its own step is over the target for this load by itself, which is
+// why ours tests triggers for overlap alone and refreshes only what is awake.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -208,14 +210,15 @@ int main(int argc, char** argv) {
             if (!run.counters.count("ratio")) return std::nullopt;
             const double us = run.GetAdjustedRealTime();
             char line[360];
-            std::snprintf(line, sizeof line,
-                          "%s: %.1f us a step (target <= %.0f us)%s; Bullet directly %.1f us, of which its "
-                          "own step %.1f us; ratio %.3f",
-                          run.run_name.function_name.c_str(), us, TARGET_STEP_US,
-                          us <= TARGET_STEP_US ? "" : " [over]",
-                          static_cast<double>(run.counters.at("bullet_us")),
-                          static_cast<double>(run.counters.at("bullet_step_only_us")),
-                          static_cast<double>(run.counters.at("ratio")));
+            std::snprintf(
+                line, sizeof line,
+                "%s: %.1f us a step (target <= %.0f us)%s; Bullet directly %.1f us, of which its "
+                "own step %.1f us%s; ratio %.3f",
+                run.run_name.function_name.c_str(), us, TARGET_STEP_US, us <= TARGET_STEP_US ? "" : " [over]",
+                static_cast<double>(run.counters.at("bullet_us")),
+                static_cast<double>(run.counters.at("bullet_step_only_us")),
+                run.counters.at("bullet_step_only_us") > TARGET_STEP_US ? " (over the target alone)" : "",
+                static_cast<double>(run.counters.at("ratio")));
             return std::string(line);
         });
 }

@@ -401,7 +401,7 @@ TEST_F(ContactsTest, ALayerChangedOnDeathTakesEffectForTriggersAndRays) {
     hazardLog->events.clear();
     Steps(5);
     EXPECT_EQ(hazardLog->Count("TriggerStay Player"), 0);
-    EXPECT_LE(hazardLog->Count("TriggerExit Player"), 1);
+    EXPECT_EQ(hazardLog->Count("TriggerExit Player"), 1); // still active: the pair ends with an exit
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/window_run.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/world_drawer.h"
+#include "engine/scene/screen.h"
 #include "pictures/sprite_pictures.h"
 
 namespace tenfold {
@@ -100,6 +102,9 @@ bool RunInWindow(GameSession& session, const WindowRunOptions& options, std::str
     engine::Log::Info("window: " + window->videoDriver() + ", " + renderer->driver());
 
     engine::World& world = session.world();
+    // A phone of the window's shape, as wide as the reference canvas.
+    world.System<engine::Screen>().SetSize(
+        1080, static_cast<int>(std::lround(1080.0 * options.height / options.width)));
     auto& input = world.System<engine::input::InputSystem>();
     auto overlay = std::make_shared<engine::platform::AdOverlay>(session.services(), world.clock);
     session.services().ads().SetPresenter(overlay);

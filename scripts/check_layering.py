@@ -59,6 +59,8 @@ PENDING: set = set()
 # Benchmarks that measure a layer against the library under it, with the same workload.
 BASELINES = {
     ("bench/bench_physics.cpp", "Bullet"),
+    ("bench/bench_raycast.cpp", "Bullet"),
+    ("bench/bench_triggers.cpp", "Bullet"),
     ("bench/bench_nav.cpp", "Recast/Detour"),
     ("bench/bench_nav.cpp", "engine/nav/internal/"),
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -29,7 +30,7 @@ void InputSystem::Button::Set(bool value, std::int64_t frame) {
     (value ? downFrame : upFrame) = frame;
 }
 
-InputSystem::InputSystem(World& world) : world_(world) {
+InputSystem::InputSystem(World& world) : world_(world), screen_(world.System<Screen>()) {
     bindings_["Jump"] = {"Space"};
 }
 
@@ -285,7 +286,7 @@ void InputSystem::SetScreenSize(Vector2 pixels) {
         Log::Warning("SetScreenSize: a screen needs a positive width and height");
         return;
     }
-    screenSize_ = pixels;
+    screen_.SetSize(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)));
 }
 
 void InputSystem::WarnOnce(std::string_view what) const {

@@ -18,6 +18,7 @@
 
 #include "engine/input/input_event.h"
 #include "engine/input/screen_scaler.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 
 namespace engine::input {
@@ -104,17 +105,20 @@ public:
     void SetJoystickAxis(const std::string& axis, Vector2 output);
     Vector2 JoystickAxis(std::string_view axis) const;
 
-    // Screen size in pixels (headless: the reference canvas itself).
-    Vector2 screenSize() const { return screenSize_; }
+    // The world's Screen in pixels (headless: the reference canvas itself); setting it here
+    // sets it for cameras, canvases and the device too.
+    Vector2 screenSize() const { return screen_.size(); }
     void SetScreenSize(Vector2 pixels);
     // Windows count pixels from the top; input counts them from the bottom, like canvases.
-    Vector2 FromTopLeftPixels(Vector2 pixels) const { return {pixels.x, screenSize_.y - pixels.y}; }
+    Vector2 FromTopLeftPixels(Vector2 pixels) const { return {pixels.x, screenSize().y - pixels.y}; }
     // The rule behind the canvas units reported here and used by scripts' coordinates.
     ScreenScaler referenceScaler;
     Vector2 ScreenToCanvas(Vector2 pixels) const {
-        return referenceScaler.ScreenToCanvas(pixels, screenSize_);
+        return referenceScaler.ScreenToCanvas(pixels, screenSize());
     }
-    Vector2 CanvasToScreen(Vector2 units) const { return referenceScaler.CanvasToScreen(units, screenSize_); }
+    Vector2 CanvasToScreen(Vector2 units) const {
+        return referenceScaler.CanvasToScreen(units, screenSize());
+    }
 
     // Pointer events applied this frame, in order; the UI's event system reads them.
     // Pointer-ups carry the position they lifted at.
@@ -147,6 +151,7 @@ private:
     void WarnOnce(std::string_view what) const;
 
     World& world_;
+    Screen& screen_;
     std::vector<InputEvent> queue_;
     std::vector<InputEvent> framePointerEvents_;
     std::vector<Pointer> pointers_;
@@ -156,7 +161,6 @@ private:
     std::map<std::string, Button, std::less<>> virtualButtons_;
     std::map<std::string, std::vector<std::string>, std::less<>> bindings_;
     std::map<std::string, Vector2, std::less<>> joysticks_;
-    Vector2 screenSize_{1080, 1920};
     std::int64_t appliedFrame_ = -1;
     mutable std::set<std::string, std::less<>> warned_;
     std::function<bool()> blocker_;

@@ -4,7 +4,8 @@
 // destroyed.
 //
 // A collider moves with the Rigidbody on its own object or on the nearest parent that has
-// one; without one it is static, and it follows its transform if game code moves it.
+// one; without one it is static, and it follows its transform if game code moves it, but it
+// meets only colliders that have a body (see PhysicsWorld).
 // Solid colliders make up their body's shape; a trigger, or a non-convex mesh, on a body
 // follows the body instead of shaping it. A compound body collides by its own object's layer.
 #include <memory>

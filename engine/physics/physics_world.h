@@ -8,6 +8,9 @@
 // A pair whose collider was disabled, hidden or destroyed is forgotten without an exit, and a
 // collider switched off by an earlier callback of the step gets no more callbacks in it.
 // Pairs of two static colliders give nothing; solid pairs without a dynamic body give nothing.
+// So two colliders without a body never meet, even when game code moves them (a bot walked by
+// its agent, a thrown weapon): one of them needs a kinematic Rigidbody. A trigger, or a moved
+// collider, that meets another collider without a body says so once in a warning.
 //
 // Queries see colliders where the last step (or SyncTransforms) left them; colliders enabled
 // since then are seen where they are. A ray never reports a collider its origin is inside.

@@ -38,7 +38,13 @@ void Rigidbody::OnDisable() {
     if (auto* backend = detail::FindBackend(world())) backend->RemoveBody(*this);
 }
 
+// Fields set since the last step count at once: a freeze, or a switch to dynamic.
+static void ApplyFields(const Rigidbody& rb, detail::BodyState& b) {
+    if (auto* backend = detail::FindBackend(rb.world())) backend->ApplySettings(b);
+}
+
 Vector3 Rigidbody::velocity() const {
+    ApplyFields(*this, *state_);
     return FromBt(state_->body->getLinearVelocity());
 }
 
@@ -52,6 +58,7 @@ void Rigidbody::SetVelocity(Vector3 metresPerSecond) {
 }
 
 Vector3 Rigidbody::angularVelocity() const {
+    ApplyFields(*this, *state_);
     return FromBt(state_->body->getAngularVelocity());
 }
 

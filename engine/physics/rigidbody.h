@@ -34,6 +34,8 @@ public:
     // Mass-normalised kinetic energy below which a body at rest may fall asleep; 0 never.
     float sleepThreshold = 0.005f;
 
+    // Frozen axes read zero as soon as they are frozen; a kinematic body made dynamic starts
+    // at rest, whatever speed its moves gave it.
     Vector3 velocity() const;                  // metres per second
     void SetVelocity(Vector3 metresPerSecond); // frozen axes stay still
     Vector3 angularVelocity() const;           // radians per second

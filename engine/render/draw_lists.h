@@ -40,8 +40,9 @@ struct SpriteQuad {
     Color color;
     SpriteShape shape = SpriteShape::SoftDot;
     bool faceCamera = true;
-    Quaternion rotation;   // when not facing the camera
-    float rollDegrees = 0; // about the view axis when facing it
+    Quaternion rotation;    // when not facing the camera
+    float rollDegrees = 0;  // about the view axis when facing it
+    float arcDegrees = 360; // how much of it shows, clockwise from the top
 };
 
 // A line of world text, already laid out in metres around its anchor.

@@ -20,6 +20,9 @@ namespace engine::render {
 
 namespace {
 
+// The share of a sprite drawn, in degrees (a cool-down ring's progress).
+constexpr std::string_view ARC = "_Arc1";
+
 // A default sun for scenes that bring no light: nothing is ever drawn black.
 const SceneLight DEFAULT_SUN{true, Vector3{-0.35f, -1.0f, 0.55f}.Normalized(), {}, Color::Hex(0xFFF2DE), 1.0f,
                              10};
@@ -150,6 +153,8 @@ void SceneCollector::AddSprite(GameObject& go, const visual::SpriteRenderer& spr
                                                                                        : SpriteShape::Disc;
     q.faceCamera = false;
     q.rotation = t.rotation();
+    if (const auto& m = sprite.sharedMaterial; m && m->HasProperty(ARC))
+        q.arcDegrees = std::clamp(m->GetFloat(ARC), 0.0f, 360.0f);
     out.sprites.push_back(q);
 }
 

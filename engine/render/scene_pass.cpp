@@ -23,6 +23,7 @@ struct SpriteVertex {
     float uv[2];
     float color[4];
     float shape;
+    float arc; // degrees shown, clockwise from the top
 };
 
 // Projects onto the plane y = h along the light: shadows stay on the floor.
@@ -41,21 +42,22 @@ glm::mat4 Flatten(Vector3 light, float h) {
     return m;
 }
 
-void Push(std::vector<SpriteVertex>& out, Vector3 p, float u, float v, Color c, SpriteShape shape) {
-    out.push_back({{p.x, p.y, p.z}, {u, v}, {c.r, c.g, c.b, c.a}, static_cast<float>(shape)});
+void Push(std::vector<SpriteVertex>& out, Vector3 p, float u, float v, Color c, SpriteShape shape,
+          float arc) {
+    out.push_back({{p.x, p.y, p.z}, {u, v}, {c.r, c.g, c.b, c.a}, static_cast<float>(shape), arc});
 }
 
 constexpr std::size_t PROJECTED_MAX_INDICES = 150;
 
 void PushQuad(std::vector<SpriteVertex>& out, Vector3 c, Vector3 right, Vector3 up, Color color,
-              SpriteShape shape) {
+              SpriteShape shape, float arc = 360) {
     Vector3 bl = c - right - up, br = c + right - up, tl = c - right + up, tr = c + right + up;
-    Push(out, bl, 0, 1, color, shape);
-    Push(out, br, 1, 1, color, shape);
-    Push(out, tr, 1, 0, color, shape);
-    Push(out, bl, 0, 1, color, shape);
-    Push(out, tr, 1, 0, color, shape);
-    Push(out, tl, 0, 0, color, shape);
+    Push(out, bl, 0, 1, color, shape, arc);
+    Push(out, br, 1, 1, color, shape, arc);
+    Push(out, tr, 1, 0, color, shape, arc);
+    Push(out, bl, 0, 1, color, shape, arc);
+    Push(out, tr, 1, 0, color, shape, arc);
+    Push(out, tl, 0, 0, color, shape, arc);
 }
 
 // A soft dark patch on the ground under a mesh: as wide as its footprint, a little
@@ -124,6 +126,9 @@ std::unique_ptr<ScenePass> ScenePass::Create(const Gl& gl, std::string* error) {
     gl.EnableVertexAttribArray(3);
     gl.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
                            reinterpret_cast<const void*>(offsetof(SpriteVertex, shape)));
+    gl.EnableVertexAttribArray(4);
+    gl.VertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(offsetof(SpriteVertex, arc)));
     gl.BindVertexArray(0);
     pass->white_ = MakeWhiteTexture(gl);
     return pass;
@@ -398,7 +403,8 @@ void ScenePass::DrawSprites(const SceneFrame& frame, TextCache& texts, const glm
             right = s.rotation * Vector3::Right();
             up = s.rotation * Vector3::Up();
         }
-        PushQuad(vertices, s.center, right * (s.size.x / 2), up * (s.size.y / 2), s.color, s.shape);
+        PushQuad(vertices, s.center, right * (s.size.x / 2), up * (s.size.y / 2), s.color, s.shape,
+                 s.arcDegrees);
     }
 
     gl_.UseProgram(sprite_.id());

@@ -91,14 +91,17 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aShape;
+layout(location = 4) in float aArc;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vShape;
+flat out float vArc;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vShape = int(aShape + 0.5);
+    vArc = aArc;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -109,10 +112,16 @@ precision highp int;
 in vec2 vUv;
 in vec4 vColor;
 flat in int vShape;
+flat in float vArc;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
     vec2 p = vUv * 2.0 - 1.0;
+    if (vArc < 360.0) {                         // a ring filled part way, clockwise from the top
+        float a = degrees(atan(p.x, -p.y));
+        if (a < 0.0) a += 360.0;
+        if (a > vArc) discard;
+    }
     float alpha = 1.0;
     if (vShape == 0) {
         alpha = texture(uTexture, vUv).r;       // text

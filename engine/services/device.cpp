@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/scene/screen.h"
 
 namespace engine::services {
 
@@ -39,10 +40,22 @@ void Device::OpenURL(std::string_view url) {
     openedUrls_.emplace_back(url);
 }
 
+int Device::screenWidth() const {
+    return context_.world.System<Screen>().width();
+}
+
+int Device::screenHeight() const {
+    return context_.world.System<Screen>().height();
+}
+
+float Device::screenDensity() const {
+    return context_.world.System<Screen>().density();
+}
+
 void Device::SetScreen(int widthPixels, int heightPixels, float density) {
-    screenWidth_ = widthPixels;
-    screenHeight_ = heightPixels;
-    screenDensity_ = density;
+    Screen& screen = context_.world.System<Screen>();
+    screen.SetSize(widthPixels, heightPixels);
+    screen.SetDensity(density);
 }
 
 text::DateTime Device::LocalNow() const {

@@ -30,10 +30,10 @@ public:
     void OpenURL(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
-    // Pixels and pixels per density-independent unit.
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
-    float screenDensity() const { return screenDensity_; }
+    // The world's Screen: pixels and pixels per density-independent unit.
+    int screenWidth() const;
+    int screenHeight() const;
+    float screenDensity() const;
     void SetScreen(int widthPixels, int heightPixels, float density);
 
     // Local date and time; advances with unscaled game time from the start value.
@@ -51,8 +51,6 @@ private:
     ServiceContext& context_;
     NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::string> openedUrls_;
-    int screenWidth_ = 1080, screenHeight_ = 1920;
-    float screenDensity_ = 3.0f;
     long long startEpochSeconds_ = 0; // local time at `startUnscaledUs_`
     Micros startUnscaledUs_ = 0;
     bool paused_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
@@ -30,7 +31,7 @@ float Canvas::scaleFactor() const {
     if (!isRootCanvas()) return const_cast<Canvas*>(this)->rootCanvas()->scaleFactor();
     auto* scaler = GetComponent<CanvasScaler>();
     if (!scaler) return 1.0f;
-    return scaler->rule.ScaleFactor(world().System<input::InputSystem>().screenSize());
+    return scaler->rule.ScaleFactor(world().System<Screen>().size());
 }
 
 Vector2 Canvas::size() const {
@@ -38,7 +39,7 @@ Vector2 Canvas::size() const {
         auto* rt = GetComponent<RectTransform>();
         return rt ? rt->size() : Vector2{};
     }
-    return world().System<input::InputSystem>().screenSize() / scaleFactor();
+    return world().System<Screen>().size() / scaleFactor();
 }
 
 void Canvas::Awake() {

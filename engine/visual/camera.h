@@ -1,7 +1,7 @@
 #pragma once
 // The camera model: where it looks from its transform, how it projects. Screen points are
 // pixels from the bottom-left corner of its viewport, x to the right and y up; the viewport
-// size is set by whoever owns the screen (the window, or a test).
+// is the world's Screen, set by whoever owns it (the window, the headless runner, a test).
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -26,10 +26,9 @@ public:
     float orthographicSize = 5.0f; // half the view's height in world units
     Color backgroundColor = Color::Black();
 
-    void SetPixelSize(int width, int height);
-    int pixelWidth() const { return width_; }
-    int pixelHeight() const { return height_; }
-    float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
 
     // From the near plane through the pixel, into the scene.
     Ray ScreenPointToRay(Vector2 pixel) const;
@@ -48,8 +47,8 @@ protected:
 private:
     // The direction through the pixel in the camera's own space, with z = 1.
     Vector3 ViewDirection(Vector2 pixel) const;
-    int width_ = 1080;
-    int height_ = 1920;
+    // The pixel as -1..1 across the viewport each way.
+    Vector2 Normalized(Vector2 pixel) const;
 };
 
 } // namespace engine::visual

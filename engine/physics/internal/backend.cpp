@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/physics/internal/dispatcher.h"
 #include "engine/physics/internal/poses.h"
 #include "engine/physics/internal/shapes.h"
 #include "engine/scene/game_object.h"
@@ -28,12 +29,16 @@ void SwapRemove(std::vector<Rigidbody*>& list, std::size_t index) {
 
 Backend::Backend(World& world) : world_(world) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_ = std::make_unique<Dispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           config_.get());
     dynamics_->setGravity(btVector3(0, -9.81f, 0));
+    // Bullet refreshes every bounding box each step by default, which also drags each static
+    // collider back into the broadphase's moving set: only awake objects move, and whatever
+    // moves a sleeping one wakes it or refreshes its box itself.
+    dynamics_->setForceUpdateAllAabbs(false);
     dynamics_->getPairCache()->setOverlapFilterCallback(&filter_);
 }
 

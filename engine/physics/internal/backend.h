@@ -122,6 +122,7 @@ private:
     std::uint32_t nextSerial_ = 0;
     std::int64_t steps_ = 0;
     bool matrixDirty_ = false;
+    bool sleepersAround_ = true; // a dynamic body slept as this step's sync began
 };
 
 Backend* FindBackend(World& world);

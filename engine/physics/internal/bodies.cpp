@@ -50,6 +50,8 @@ void Backend::ApplySettings(BodyState& b) {
     if (!(now.mass > 0) && (!b.appliedOnce || now.mass != b.applied.mass))
         Log::Warning("Rigidbody on " + rb.gameObject().name() + ": mass must be above zero, using 0.001");
     const bool motionChanged = !b.appliedOnce || now.isKinematic != b.applied.isKinematic;
+    // Bullet derives a kinematic body's velocity from its moves; let go, it starts at rest.
+    const bool letGo = b.appliedOnce && b.applied.isKinematic && !now.isKinematic;
     const bool wasInWorld = b.inWorld;
     if (motionChanged) RemoveBodyFromWorld(b);
     b.applied = now;
@@ -78,6 +80,14 @@ void Backend::ApplySettings(BodyState& b) {
     const C c = now.constraints;
     body.setLinearFactor(FreeAxes(c, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
     body.setAngularFactor(FreeAxes(c, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    if (letGo) {
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+    } else if (!now.isKinematic) {
+        // A frozen axis stops now; Bullet's factors only keep it from gaining speed again.
+        body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+    }
     if (now.detection == CollisionDetectionMode::Continuous && !b.proxy.shapeless) {
         btVector3 center;
         btScalar radius = 0;
@@ -156,13 +166,17 @@ static btTransform PoseInBody(const Transform& body, const Collider& c, const Sh
 
 void Backend::UpdateCompoundChildren(BodyState& b) {
     const Transform& own = b.owner->transform();
+    bool changed = false;
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
         const Collider& c = *b.solids[i];
         const btTransform local = PoseInBody(own, c, ColliderStateOf(c).desc);
         const btTransform& now = b.compound->getChildTransform(static_cast<int>(i));
         if (now.getOrigin() == local.getOrigin() && now.getBasis() == local.getBasis()) continue;
         b.compound->updateChildTransform(static_cast<int>(i), local, true);
+        changed = true;
     }
+    // A sleeping body's box is not refreshed by the step.
+    if (changed && b.inWorld) dynamics_->updateSingleAabb(b.body.get());
 }
 
 void Backend::AddBodyToWorld(BodyState& b) {

@@ -20,6 +20,7 @@ public:
     void SetLayersCollide(int a, int b, bool collide);
 
 private:
+    void WarnIfUnreported(const Proxy& a, const Proxy& b) const;
     static std::size_t Clamp(int layer) { return static_cast<std::size_t>(layer & 31); }
     std::array<std::uint32_t, 32> collides_;
 };

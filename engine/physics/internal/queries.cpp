@@ -6,6 +6,7 @@
 
 #include "engine/physics/internal/backend.h"
 #include "engine/physics/internal/convert.h"
+#include "engine/physics/internal/ray_shapes.h"
 #include "engine/physics/internal/shapes.h"
 #include "engine/scene/game_object.h"
 
@@ -65,7 +66,13 @@ public:
     };
     std::vector<Hit> hits;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Queryable(proxy, hitTriggers_); }
+    // The mask is known from the proxy for a single collider, so those it leaves out are never
+    // tested; a compound's colliders are masked one by one below.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!Queryable(proxy, hitTriggers_)) return false;
+        const Proxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return p->children || (p->single && InMask(mask_, *p->single));
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -193,6 +200,46 @@ private:
 
 namespace {
 
+// Bullet's walk of the broadphase along the ray, with exact tests for the simple shapes that
+// make up most scenes and Bullet's own for the rest.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(RayCollector& collector, const btVector3& from, const btVector3& to, const btVector3& dir,
+            float length)
+        : collector_(collector), from_(from), to_(to), dir_(dir), length_(length) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (collector_.m_closestHitFraction == 0) return false;
+        if (!collector_.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (!HasExactRayTest(*shape)) {
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                            btTransform(btQuaternion::getIdentity(), to_), object, shape,
+                                            object->getWorldTransform(), collector_);
+            return true;
+        }
+        const auto entry = RayEnter(*shape, object->getWorldTransform(), from_, dir_, length_);
+        if (!entry) return true;
+        const float fraction = length_ > 0 ? entry->distance / length_ : 0;
+        if (fraction >= collector_.m_closestHitFraction) return true;
+        btCollisionWorld::LocalRayResult result(object, nullptr, entry->normal, fraction);
+        collector_.addSingleResult(result, true);
+        return true;
+    }
+
+private:
+    RayCollector& collector_;
+    btVector3 from_, to_, dir_;
+    float length_;
+};
+
 std::vector<RaycastHit> CastRay(btDiscreteDynamicsWorld& world, Vector3 origin, Vector3 direction,
                                 float maxDistance, std::uint32_t mask, bool hitTriggers, bool all) {
     const Vector3 dir = direction.Normalized();
@@ -203,7 +250,8 @@ std::vector<RaycastHit> CastRay(btDiscreteDynamicsWorld& world, Vector3 origin, 
     // Bullet's default caster misses surfaces within a centimetre of the origin: a ground probe
     // from the feet would find nothing.
     collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    world.rayTest(from, to, collector);
+    RayWalk walk(collector, from, to, ToBt(dir), length);
+    world.getBroadphase()->rayTest(from, to, walk);
     std::sort(collector.hits.begin(), collector.hits.end(),
               [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     std::vector<RaycastHit> out;

@@ -72,7 +72,8 @@ struct ColliderState {
     Proxy proxy;
     Vector3 position;
     Quaternion rotation;
-    bool moved = false; // a static collider game code has moved: Bullet treats it as kinematic
+    bool moved = false;          // a static collider game code has moved: Bullet treats it as kinematic
+    bool warnedBodiless = false; // told once that it met another collider without a body
 };
 
 struct BodySettings {

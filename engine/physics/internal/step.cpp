@@ -8,6 +8,15 @@
 namespace engine::physics::detail {
 
 void Backend::SyncTransforms(bool forQuery) {
+    // Waking what a move passes costs a broadphase search a move: only worth it with sleepers.
+    sleepersAround_ = false;
+    for (Rigidbody* rb : bodies_) {
+        const BodyState& b = BodyStateOf(*rb);
+        if (b.inWorld && !b.applied.isKinematic && b.body->getActivationState() == ISLAND_SLEEPING) {
+            sleepersAround_ = true;
+            break;
+        }
+    }
     // Colliders first: a changed shape, trigger flag or layer may restructure a body.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
@@ -94,6 +103,7 @@ void Backend::SyncBody(BodyState& b, bool forQuery) {
 }
 
 void Backend::WakeAround(const btCollisionObject& moved, const btTransform& to) {
+    if (!sleepersAround_) return;
     struct Waker final : btBroadphaseAabbCallback {
         const btCollisionObject* self = nullptr;
         bool process(const btBroadphaseProxy* proxy) override {

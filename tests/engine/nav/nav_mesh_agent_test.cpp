@@ -120,6 +120,27 @@ TEST_F(Arena, StoppingHoldsTheAgentWithZeroVelocityAndResumingWalksOn) {
     EXPECT_LT(Flat(agent->transform().position(), {15, 0, 10}), 0.1f);
 }
 
+// A bot that sprints when it is seen and walks again when it is hidden.
+TEST_F(Arena, ASpeedChangedOnTheWayTakesEffectOnTheSameWalk) {
+    NavMeshAgent* agent = Spawn({-18, 0, 12});
+    agent->SetDestination({18, 0, 12});
+    world.Step(1.0);
+    ASSERT_NEAR(agent->velocity().Magnitude(), 3.5f, 0.05f);
+
+    for (float speed : {7.0f, 1.0f, 3.5f}) {
+        SCOPED_TRACE(speed);
+        agent->speed = speed;
+        world.Step(1.0); // time to speed up or brake at 8 m/s2
+        EXPECT_NEAR(agent->velocity().Magnitude(), speed, 0.05f);
+        const Vector3 before = agent->transform().position();
+        world.Step(0.5);
+        EXPECT_NEAR(Flat(agent->transform().position(), before), speed * 0.5f, 0.05f);
+        EXPECT_TRUE(agent->hasPath());
+    }
+    ASSERT_TRUE(WalkUntilArrived(*agent, 15));
+    EXPECT_LT(Flat(agent->transform().position(), {18, 0, 12}), 0.1f);
+}
+
 TEST_F(Arena, StoppingDistanceEndsTheWalkThatFarShort) {
     NavMeshAgent* agent = Spawn({-15, 0, 10});
     agent->stoppingDistance = 2.0f;

@@ -48,6 +48,20 @@ TEST_F(CharacterTest, SlidesAlongAWallItWalksInto) {
     EXPECT_GT(cc->transform().position().z, 7.5f);
 }
 
+// Two runners on one track: the one behind stops at the other's back and does not shove it.
+TEST_F(CharacterTest, StopsAgainstAnotherCharacterWithoutPushingIt) {
+    Floor();
+    CharacterController* ahead = Character({3, 0, 0});
+    CharacterController* behind = Character({0, 0, 0});
+    Walk(ahead, {0, 0, 0}, 5);
+    const Vector3 stood = ahead->transform().position();
+    const CollisionFlags flags = Walk(behind, {0.2f, 0, 0}, 30);
+    EXPECT_TRUE(HasAny(flags, CollisionFlags::Sides));
+    const float gap = ahead->transform().position().x - behind->transform().position().x;
+    EXPECT_NEAR(gap, 2 * 0.5f + behind->skinWidth, 0.02f);
+    EXPECT_NEAR(Vector3::Distance(ahead->transform().position(), stood), 0.0f, 1e-4f);
+}
+
 TEST_F(CharacterTest, ClimbsAStepUpToItsStepOffsetAndNoHigher) {
     struct Case {
         float height;

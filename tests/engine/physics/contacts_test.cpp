@@ -260,5 +260,149 @@ TEST_F(ContactsTest, TheCollisionMatrixAndLayersDecideWhichPairsTouch) {
     EXPECT_NEAR(ghost->transform().position().y, 0.5f, 0.02f);
 }
 
+// A bot walked by game code, with no body, never hands over to another bodiless collider.
+TEST_F(ContactsTest, TwoCollidersWithoutABodyNeverMeetAndTheMovingOneSaysSoOnce) {
+    BoxCollider* zone = Box("Zone", {0, 1, 0}, {2, 2, 2});
+    zone->isTrigger = true;
+    Recorder* zoneLog = Record(zone);
+    SphereCollider* bot = Sphere("Bot", {-5, 1, 0}, 0.5f);
+    Recorder* botLog = Record(bot);
+    Steps(2);
+    Log::ClearRecent();
+    for (int i = 0; i < 30; ++i) { // through the zone and out
+        bot->transform().SetPosition({-5.0f + 0.35f * static_cast<float>(i), 1, 0});
+        Steps(1);
+    }
+    EXPECT_TRUE(zoneLog->events.empty());
+    EXPECT_TRUE(botLog->events.empty());
+    EXPECT_TRUE(Log::RecentContains("Collider on Bot meets Zone and neither has a Rigidbody"));
+    EXPECT_TRUE(Log::RecentContains("Collider on Zone meets Bot"));
+    int warnings = 0;
+    for (const std::string& line : Log::Recent())
+        warnings += line.find("neither has a Rigidbody") != std::string::npos;
+    EXPECT_EQ(warnings, 2); // once for each, however many steps they overlap
+
+    // With a kinematic body the same walk is reported and nothing is said.
+    Log::ClearRecent();
+    bot->gameObject().AddComponent<Rigidbody>()->isKinematic = true;
+    for (int i = 0; i < 30; ++i) {
+        bot->transform().SetPosition({-5.0f + 0.35f * static_cast<float>(i), 1, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(zoneLog->Count("TriggerEnter Bot"), 1);
+    EXPECT_EQ(zoneLog->Count("TriggerExit Bot"), 1);
+    EXPECT_FALSE(Log::RecentContains("neither has a Rigidbody"));
+}
+
+TEST_F(ContactsTest, ScenerySittingInsideAStillTriggerSaysNothing) {
+    Floor();
+    BoxCollider* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}); // half sunk in the floor
+    zone->isTrigger = true;
+    Log::ClearRecent();
+    Steps(20);
+    EXPECT_FALSE(Log::RecentContains("neither has a Rigidbody"));
+}
+
+// Just inside and just outside each pairing of simple shapes, turned or not: a trigger reports
+// the true overlap of the shapes, edges and corners included.
+TEST_F(ContactsTest, TriggersTellOverlapFromNearnessForEveryPairOfSimpleShapes) {
+    enum Kind { BOX, SPHERE, CAPSULE_Y, CAPSULE_X };
+    struct Shape {
+        Kind kind;
+        Vector3 at, euler;
+    };
+    const struct Case {
+        const char* what;
+        Shape trigger, mover;
+        bool overlaps;
+    } cases[] = {
+        {"sphere at a face", {BOX, {}, {}}, {SPHERE, {1.49f, 0, 0}, {}}, true},
+        {"sphere off a face", {BOX, {}, {}}, {SPHERE, {1.51f, 0, 0}, {}}, false},
+        {"sphere at an edge", {BOX, {}, {}}, {SPHERE, {1.3f, 1.3f, 0}, {}}, true},
+        {"sphere off an edge", {BOX, {}, {}}, {SPHERE, {1.4f, 1.4f, 0}, {}}, false},
+        {"sphere at a turned box's edge", {BOX, {}, {0, 45, 0}}, {SPHERE, {1.9f, 0, 0}, {}}, true},
+        {"sphere off a turned box's edge", {BOX, {}, {0, 45, 0}}, {SPHERE, {1.93f, 0, 0}, {}}, false},
+        {"capsule end over a box", {BOX, {}, {}}, {CAPSULE_X, {1.99f, 0, 0}, {}}, true},
+        {"capsule end clear of a box", {BOX, {}, {}}, {CAPSULE_X, {2.01f, 0, 0}, {}}, false},
+        {"capsule side on a box", {BOX, {}, {}}, {CAPSULE_X, {0, 1.49f, 0}, {}}, true},
+        {"capsule side above a box", {BOX, {}, {}}, {CAPSULE_X, {0, 1.51f, 0}, {}}, false},
+        {"box corner into a box", {BOX, {}, {}}, {BOX, {1.69f, 0, 0}, {0, 0, 45}}, true},
+        {"box corner short of a box", {BOX, {}, {}}, {BOX, {1.72f, 0, 0}, {0, 0, 45}}, false},
+        {"sphere on a capsule's cap", {CAPSULE_Y, {}, {}}, {SPHERE, {0, 1.49f, 0}, {}}, true},
+        {"sphere over a capsule's cap", {CAPSULE_Y, {}, {}}, {SPHERE, {0, 1.51f, 0}, {}}, false},
+        {"capsules side by side, touching", {CAPSULE_Y, {}, {}}, {CAPSULE_Y, {0.99f, 0.5f, 0}, {}}, true},
+        {"capsules side by side, apart", {CAPSULE_Y, {}, {}}, {CAPSULE_Y, {1.01f, 0.5f, 0}, {}}, false},
+        {"crossed capsules", {CAPSULE_Y, {}, {}}, {CAPSULE_X, {0, 0, 0.99f}, {}}, true},
+        {"crossed capsules apart", {CAPSULE_Y, {}, {}}, {CAPSULE_X, {0, 0, 1.01f}, {}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        auto make = [&w](const Shape& s, const char* name) -> Collider* {
+            GameObject* go = w.CreateObject(name);
+            go->transform().SetPosition(s.at);
+            go->transform().SetEulerAngles(s.euler);
+            if (s.kind == BOX) return go->AddComponent<BoxCollider>();       // 1 m a side unless resized
+            if (s.kind == SPHERE) return go->AddComponent<SphereCollider>(); // radius 0.5
+            auto* capsule = go->AddComponent<CapsuleCollider>();             // radius 0.5, 2 m long
+            capsule->direction = s.kind == CAPSULE_X ? CapsuleCollider::X : CapsuleCollider::Y;
+            return capsule;
+        };
+        Collider* zone = make(c.trigger, "Zone");
+        zone->isTrigger = true;
+        if (auto* box = dynamic_cast<BoxCollider*>(zone)) box->size = {2, 2, 2};
+        Recorder* log = zone->gameObject().AddComponent<Recorder>();
+        Collider* mover = make(c.mover, "Mover");
+        auto* body = mover->gameObject().AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        w.Step(0.04);
+        EXPECT_EQ(log->Count("TriggerEnter Mover"), c.overlaps ? 1 : 0);
+    }
+}
+
+// A hazard's area becomes a wall once the round starts.
+TEST_F(ContactsTest, ATriggerMadeSolidAtRunTimeStopsWhatFlewThroughIt) {
+    BoxCollider* pane = Box("Pane", {0, -0.5f, 0}, {10, 1, 10});
+    pane->isTrigger = true;
+    SphereCollider* ball = Sphere("Ball", {0, 3, 0}, 0.5f);
+    Body(ball);
+    Recorder* ballLog = Record(ball);
+    Steps(60);
+    EXPECT_LT(ball->transform().position().y, -1.0f);
+    EXPECT_EQ(ballLog->Count("TriggerEnter Pane"), 1);
+
+    pane->isTrigger = false;
+    ball->transform().SetPosition({0, 3, 0});
+    ball->GetComponent<Rigidbody>()->SetVelocity(Vector3::Zero());
+    Steps(150);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+    EXPECT_EQ(ballLog->Count("Enter Pane"), 1);
+}
+
+// A player who dies moves to a layer that the hazards and the seekers' rays leave out.
+TEST_F(ContactsTest, ALayerChangedOnDeathTakesEffectForTriggersAndRays) {
+    const int alive = world.layers.Define("Player");
+    const int dead = world.layers.Define("Dead");
+    physics.IgnoreLayerCollision(dead, alive);
+    BoxCollider* hazard = Box("Hazard", {0, 1, 0}, {4, 2, 4});
+    hazard->isTrigger = true;
+    hazard->gameObject().SetLayer(alive);
+    Recorder* hazardLog = Record(hazard);
+    SphereCollider* player = Sphere("Player", {0, 1, 0}, 0.5f);
+    player->gameObject().SetLayer(alive);
+    Body(player)->isKinematic = true;
+    Steps(3);
+    ASSERT_EQ(hazardLog->Count("TriggerStay Player"), 2);
+    const std::uint32_t seen = 1u << alive;
+    ASSERT_TRUE(physics.Raycast({0, 1, -10}, Vector3::Forward(), 20, seen, QueryTriggerInteraction::Ignore));
+
+    player->gameObject().SetLayer(dead);
+    EXPECT_FALSE(physics.Raycast({0, 1, -10}, Vector3::Forward(), 20, seen, QueryTriggerInteraction::Ignore));
+    hazardLog->events.clear();
+    Steps(5);
+    EXPECT_EQ(hazardLog->Count("TriggerStay Player"), 0);
+    EXPECT_EQ(hazardLog->Count("TriggerExit Player"), 1); // still active: the pair ends with an exit
+}
+
 } // namespace
 } // namespace physics_test

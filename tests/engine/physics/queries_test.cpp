@@ -52,6 +52,55 @@ TEST_F(QueriesTest, AProbeStartingOnTheGroundsSurfaceStillFindsTheGround) {
     EXPECT_FALSE(physics.Raycast({0, 0.2f, 0}, Vector3::Down(), 0.1f, ground));
 }
 
+// Each simple shape, turned and scaled, hit from outside, from its surface and grazed.
+TEST_F(QueriesTest, RaysFindTheExactSurfaceOfEachSimpleShape) {
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        float distance; // negative: no hit
+        Vector3 normal;
+    } cases[] = {
+        {"box face", {0, 0, -5}, {0, 0, 1}, 4.0f, {0, 0, -1}},
+        {"box from its surface, inward", {0, 1, 0}, {0, -1, 0}, 0.0f, {0, 1, 0}},
+        {"box from its surface, outward", {0, 1, 0}, {0, 1, 0}, -1, {}},
+        {"box passed by", {0, 1.01f, -5}, {0, 0, 1}, -1, {}},
+        {"box turned 45 degrees about y",
+         {10.3f, 0, -5},
+         {0, 0, 1},
+         5.3f - std::sqrt(2.0f),
+         {0.7071f, 0, -0.7071f}},
+        {"sphere", {0, 0, 15}, {0, 0, -1}, 3.0f, {0, 0, 1}},
+        {"sphere off its centre", {-5, 0, 11.2f}, {1, 0, 0}, 3.4f, {-0.8f, 0, 0.6f}},
+        {"capsule side", {-5, 0, 30}, {1, 0, 0}, 4.5f, {-1, 0, 0}},
+        {"capsule top cap", {0, 5, 30}, {0, -1, 0}, 3.5f, {0, 1, 0}},
+        {"capsule lying along x, end cap", {-5, 0, 40}, {1, 0, 0}, 3.5f, {-1, 0, 0}},
+        {"capsule lying along x, side", {0.5f, 5, 40}, {0, -1, 0}, 4.5f, {0, 1, 0}},
+        {"capsule beside its cap", {-5, 1.55f, 30}, {1, 0, 0}, -1, {}},
+    };
+    Box("Cube", {0, 0, 0}, {2, 2, 2});
+    Box("Turned", {10, 0, 0}, {2, 2, 2})->transform().SetEulerAngles({0, 45, 0});
+    SphereCollider* ball = Sphere("Ball", {0, 0, 10}, 1);
+    ball->transform().SetLocalScale({2, 2, 2}); // radius 2
+    auto* upright = Object("Upright", {0, 0, 30})->AddComponent<CapsuleCollider>();
+    upright->radius = 0.5f;
+    upright->height = 3;
+    auto* lying = Object("Lying", {0, 0, 40})->AddComponent<CapsuleCollider>();
+    lying->radius = 0.5f;
+    lying->height = 3;
+    lying->direction = CapsuleCollider::X;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hit = physics.Raycast(c.origin, c.direction, 10);
+        if (c.distance < 0) {
+            EXPECT_FALSE(hit) << hit->collider->gameObject().name();
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(Vector3::Distance(hit->normal, c.normal), 0.0f, 1e-3f);
+    }
+}
+
 TEST_F(QueriesTest, LayerMasksFilterEveryQuery) {
     const int enemy = world.layers.Define("Enemy");
     Sphere("Bot", {0, 0, 5}, 1)->gameObject().SetLayer(enemy);

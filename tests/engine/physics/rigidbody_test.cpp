@@ -146,6 +146,86 @@ TEST_F(RigidbodyTest, KinematicBodiesIgnoreGravityAndForcesUntilMadeDynamic) {
     EXPECT_LT(ball->transform().position().y, 4.9f);
 }
 
+// The glass jumper's fall: carried along by its transform, then let go straight down.
+TEST_F(RigidbodyTest, ABodyMadeDynamicFromAMovingKinematicOneDropsStraightDown) {
+    SphereCollider* ball = Sphere("Jumper", {0, 10, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    body->isKinematic = true;
+    Steps(2);
+    for (int i = 1; i <= 10; ++i) { // 5 m/s along z
+        ball->transform().SetPosition({0, 10, 0.1f * static_cast<float>(i)});
+        Steps(1);
+    }
+    body->isKinematic = false;
+    body->constraints = static_cast<RigidbodyConstraints>(90);
+    Steps(1);
+    EXPECT_EQ(body->velocity().x, 0.0f);
+    EXPECT_EQ(body->velocity().z, 0.0f);
+    Steps(49);
+    EXPECT_NEAR(ball->transform().position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(ball->transform().position().z, 1.0f, 1e-4f);
+    EXPECT_NEAR(ball->transform().position().y, 10.0f - 0.5f * 9.81f, 0.15f);
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyMadeDynamicStartsFromRest) {
+    SphereCollider* ball = Sphere("Ball", {0, 10, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    body->isKinematic = true;
+    body->useGravity = false;
+    Steps(2);
+    for (int i = 1; i <= 5; ++i) {
+        ball->transform().SetPosition({0.1f * static_cast<float>(i), 10, 0});
+        Steps(1);
+    }
+    body->isKinematic = false;
+    Steps(25);
+    EXPECT_NEAR(ball->transform().position().x, 0.5f, 1e-4f);
+    EXPECT_EQ(body->velocity(), Vector3::Zero());
+}
+
+TEST_F(RigidbodyTest, FreezingAnAxisStopsTheMotionAlongItAtOnce) {
+    SphereCollider* ball = Sphere("Ball", {0, 10, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    body->useGravity = false;
+    body->angularDrag = 0;
+    body->SetVelocity({3, 2, 4});
+    body->SetAngularVelocity({1, 1, 1});
+    Steps(5);
+    body->constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotationY;
+    EXPECT_EQ(body->velocity().x, 0.0f); // read before any step
+    const Vector3 before = ball->transform().position();
+    Steps(10);
+    const Vector3 after = ball->transform().position();
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_NEAR(after.z - before.z, 4 * 0.2f, 1e-3f);
+    EXPECT_EQ(body->velocity().x, 0.0f);
+    EXPECT_NEAR(body->angularVelocity().y, 0.0f, 1e-6f);
+    EXPECT_NEAR(body->angularVelocity().x, 1.0f, 1e-3f);
+}
+
+// The pause menu sets the time scale to 0: everything in flight hangs where it is.
+TEST_F(RigidbodyTest, ATimeScaleOfZeroFreezesPhysicsUntilItIsRestored) {
+    SphereCollider* ball = Sphere("Ball", {0, 10, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    body->SetVelocity({2, 0, 0});
+    Steps(10);
+    const Vector3 at = ball->transform().position();
+    const Vector3 speed = body->velocity();
+    const std::int64_t steps = physics.stepCount();
+
+    world.clock.timeScale = 0;
+    world.Step(1.0);
+    EXPECT_EQ(physics.stepCount(), steps);
+    EXPECT_EQ(ball->transform().position(), at);
+    EXPECT_EQ(body->velocity(), speed);
+
+    world.clock.timeScale = 1;
+    Steps(5);
+    EXPECT_EQ(physics.stepCount(), steps + 5);
+    EXPECT_GT(ball->transform().position().x, at.x);
+    EXPECT_LT(ball->transform().position().y, at.y);
+}
+
 TEST_F(RigidbodyTest, SettingTheTransformOfADynamicBodyTeleportsIt) {
     Floor();
     SphereCollider* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);

@@ -8,6 +8,7 @@
 #include "engine/visual/particle_system.h"
 #include "engine/visual/primitive.h"
 #include "engine/visual/renderer.h"
+#include "engine/visual/sprite_renderer.h"
 #include "engine/visual/text_mesh.h"
 #include "tests/engine/render/fake_rasterizer.h"
 
@@ -80,6 +81,44 @@ TEST_F(Collect, AProceduralOrEditedMeshGoesUpWithItsVersion) {
     mesh.RecalculateNormals();
     Frame();
     EXPECT_GT(sink.custom[1].second, before);
+}
+
+// The cool-down ring: its material's "_Arc1" is the share of the ring drawn.
+TEST_F(Collect, ASpritesArcPropertyIsHowMuchOfItIsDrawn) {
+    const struct {
+        const char* what;
+        bool hasMaterial, setsArc;
+        float arc, drawn;
+    } cases[] = {
+        {"no material", false, false, 0, 360}, {"a material without the property", true, false, 0, 360},
+        {"a quarter", true, true, 90, 90},     {"an empty ring", true, true, 0, 0},
+        {"past full", true, true, 400, 360},   {"below empty", true, true, -5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        auto* ring = w.CreateObject("coolDown")->AddComponent<visual::SpriteRenderer>();
+        ring->sprite = "Textures/CoolDown";
+        if (c.hasMaterial) ring->material().SetColor(Color::White());
+        if (c.setsArc) ring->material().SetFloat("_Arc1", c.arc);
+        SceneFrame frame;
+        SceneCollector(sink, fake).Collect(w, frame);
+        ASSERT_EQ(frame.sprites.size(), 1u);
+        EXPECT_EQ(frame.sprites[0].arcDegrees, c.drawn);
+    }
+}
+
+TEST(SpriteMaterial, ASpritesOwnMaterialIsACopyOfTheSharedOne) {
+    TestWorld w;
+    auto shared = std::make_shared<visual::Material>("Ring", "Sprite");
+    shared->SetFloat("_Arc1", 360);
+    auto* a = w.CreateObject("a")->AddComponent<visual::SpriteRenderer>();
+    auto* b = w.CreateObject("b")->AddComponent<visual::SpriteRenderer>();
+    a->sharedMaterial = b->sharedMaterial = shared;
+    a->material().SetFloat("_Arc1", 45);
+    EXPECT_EQ(a->sharedMaterial->GetFloat("_Arc1"), 45.0f);
+    EXPECT_EQ(b->sharedMaterial->GetFloat("_Arc1"), 360.0f);
+    EXPECT_EQ(a->material().name, "Ring");
 }
 
 TEST(MeshConversion, AMeshWithoutNormalsGetsThemFromItsTriangles) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/input_system.h"
 #include "engine/render/sprite_pictures.h"
 #include "engine/scene/test_world.h"
@@ -59,6 +61,29 @@ TEST_F(UiCollect, ImagesBecomeQuadsInHierarchyOrderOnTheirCanvasRectangles) {
     EXPECT_GT(quads[0].radius, 0); // small panels get a soft corner
     EXPECT_EQ(quads[1].shape, FlatShape::Star);
     EXPECT_EQ(quads[1].frame.center, (Vector2{640, 960}));
+}
+
+// The marble needle turns about its foot; a turn past 360 degrees draws like the same turn.
+TEST_F(UiCollect, ARotatedRectangleIsDrawnTurnedAboutItsPivot) {
+    auto* needle = ui::CreateImage(&canvas->gameObject(), "Needle", {20, 200}, {0, 0});
+    needle->rectTransform()->SetPivot({0.5f, 0});
+    needle->rectTransform()->SetAnchoredPosition({0, 0});
+    for (float degrees : {0.0f, 30.0f, 90.0f, -45.0f, 450.0f}) {
+        SCOPED_TRACE(degrees);
+        needle->transform().SetLocalEulerAngles({0, 0, degrees});
+        auto quads = All<FlatQuad>(Collect());
+        ASSERT_EQ(quads.size(), 1u);
+        const float r = degrees * DEG2RAD;
+        const FlatFrame& f = quads[0].frame;
+        EXPECT_NEAR(f.center.x, 540 - 100 * std::sin(r), 1e-2f);
+        EXPECT_NEAR(f.center.y, 960 + 100 * std::cos(r), 1e-2f);
+        EXPECT_NEAR(f.axisX.x, std::cos(r), 1e-4f);
+        EXPECT_NEAR(f.axisX.y, std::sin(r), 1e-4f);
+        EXPECT_NEAR(f.axisY.x, -std::sin(r), 1e-4f);
+        EXPECT_NEAR(f.axisY.y, std::cos(r), 1e-4f);
+        EXPECT_NEAR(f.halfSize.x, 10, 1e-3f);
+        EXPECT_NEAR(f.halfSize.y, 100, 1e-3f);
+    }
 }
 
 TEST_F(UiCollect, HiddenAndFadedElementsDrawNothingAndGroupsMultiplyAlpha) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/screen.h"
 #include "services_fixture.h"
 
 using namespace engine;
@@ -81,4 +82,17 @@ TEST(Device, TheAndroidSideExistsOnlyOnAndroid) {
 
     android.SetPresent(false);
     EXPECT_FALSE(instance) << "handles read as none once the side is gone";
+}
+
+TEST(Device, TheScreenIsTheWorldsOneScreen) {
+    ServicesFixture f;
+    Device& device = f.services.device();
+    Screen& screen = f.world.System<Screen>();
+    EXPECT_EQ(device.screenWidth(), 1080);
+    EXPECT_EQ(device.screenHeight(), 1920);
+    screen.SetSize(1080, 2340); // the window or the runner sets it
+    EXPECT_EQ(device.screenHeight(), 2340);
+    device.SetScreen(1440, 1920, 3.5f);
+    EXPECT_EQ(screen.size(), (Vector2{1440, 1920}));
+    EXPECT_EQ(screen.density(), 3.5f);
 }

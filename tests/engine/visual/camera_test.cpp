@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input_system.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/test_world.h"
 #include "engine/visual/billboard.h"
 #include "engine/visual/camera.h"
@@ -18,7 +20,7 @@ struct Cameras : ::testing::Test {
     Camera* camera = go->AddComponent<Camera>();
     void SetUp() override {
         go->SetTag("MainCamera");
-        camera->SetPixelSize(1080, 1920);
+        world.System<Screen>().SetSize(1080, 1920);
         go->transform().SetPosition({1, 10, -5});
         go->transform().SetEulerAngles({30, 45, 0});
     }
@@ -76,11 +78,38 @@ TEST_F(Cameras, TheMainCameraIsTheEnabledOneTaggedSo) {
     EXPECT_EQ(Camera::Main(world), nullptr);
 }
 
-TEST_F(Cameras, ABadViewportIsRefused) {
+TEST_F(Cameras, ABadScreenSizeIsRefused) {
     Log::ClearRecent();
-    camera->SetPixelSize(0, 100);
+    world.System<Screen>().SetSize(0, 100);
     EXPECT_EQ(camera->pixelWidth(), 1080);
-    EXPECT_TRUE(Log::RecentContains("camera viewport must be at least 1x1 pixels"));
+    EXPECT_TRUE(Log::RecentContains("screen size must be at least 1x1 pixels"));
+}
+
+// Phones of three shapes: the ray through each edge of the screen opens by half the view.
+TEST_F(Cameras, ScreenRaysFollowTheOneScreenSizeWhoeverSetIt) {
+    const struct { int width, height; } screens[] = {{1080, 1920}, {1080, 2340}, {1440, 1920}};
+    auto& input = world.System<input::InputSystem>();
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        input.SetScreenSize({static_cast<float>(s.width), static_cast<float>(s.height)});
+        EXPECT_EQ(camera->pixelWidth(), s.width);
+        EXPECT_EQ(camera->pixelHeight(), s.height);
+        const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+        const Vector3 forward = go->transform().forward();
+        const Vector3 up = go->transform().up();
+        const Vector3 right = go->transform().right();
+        const Ray top = camera->ScreenPointToRay({w / 2, h});
+        EXPECT_NEAR(Vector3::Angle(top.direction, forward), 30.0f, 1e-3f);
+        EXPECT_GT(Vector3::Dot(top.direction, up), 0.0f);
+        const float halfWide = std::atan(std::tan(30.0f * DEG2RAD) * w / h) / DEG2RAD;
+        const Ray side = camera->ScreenPointToRay({w, h / 2});
+        EXPECT_NEAR(Vector3::Angle(side.direction, forward), halfWide, 1e-3f);
+        EXPECT_GT(Vector3::Dot(side.direction, right), 0.0f);
+        // What the screen shows at its top centre projects back there.
+        const Vector3 shown = top.GetPoint(10);
+        ExpectNear(camera->WorldToScreenPoint(shown),
+                   {w / 2, h, camera->nearClipPlane + 10 * std::cos(30.0f * DEG2RAD)}, 2e-2f);
+    }
 }
 
 TEST_F(Cameras, BillboardsFaceTheCameraAfterItMoved) {

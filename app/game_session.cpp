@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/input/input_system.h"
+#include "engine/nav/navigation_system.h"
 #include "shell/game_scenes.h"
 #include "shell/prefs.h"
 
@@ -72,6 +73,8 @@ bool GameSession::Start(std::string& error) {
 
     Log::Info("run: seed " + std::to_string(settings_.seed));
     RegisterSoundRecipes(*world_);
+    // Levels opened again, in this run or a later one, skip their navigation mesh build.
+    world_->System<engine::nav::NavigationSystem>().cache.SetDirectory(dir / "navmesh");
     RegisterGameScenes(world_->scenes, TenfoldContent());
     world_->scenes.LoadScene(START_SCENE_INDEX);
     world_->scenes.ProcessLoads(); // the start scene is up before the first frame

@@ -3,6 +3,7 @@
 // Queries are read-only for callers but share one search buffer: main thread only.
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,7 +37,13 @@ class NavMesh {
 public:
     // Nothing on failure (no walkable ground, a level too large for the cell size), with a
     // warning saying why.
-    static std::optional<NavMesh> Build(const NavMeshBuildInput& input);
+    // `data`, when given, receives the built mesh in the form Load takes.
+    static std::optional<NavMesh> Build(const NavMeshBuildInput& input,
+                                        std::vector<unsigned char>* data = nullptr);
+    // A mesh from the data a Build gave, for the settings it was built with; nothing, with a
+    // warning, when Detour refuses the data.
+    static std::optional<NavMesh> Load(std::span<const unsigned char> data,
+                                       const NavMeshBuildSettings& settings);
 
     NavMesh(NavMesh&&) noexcept;
     NavMesh& operator=(NavMesh&&) noexcept;

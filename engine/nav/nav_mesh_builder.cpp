@@ -1,5 +1,6 @@
 // The Recast pipeline: voxelise the walkable triangles and the obstacles, keep the spans an
 // agent fits on, carve the obstacles, shrink by the agent radius, then trace polygons for Detour.
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -148,9 +149,9 @@ std::optional<NavMesh> Fail(const std::string& why) {
     return std::nullopt;
 }
 
-// Hands the traced polygons to Detour; the query and the filter come with them.
-std::unique_ptr<NavMesh::Impl> LoadIntoDetour(const rcPolyMesh& polys, const rcPolyMeshDetail& detail,
-                                              const rcConfig& cfg, const NavMeshBuildSettings& s) {
+// The traced polygons as Detour's self-contained tile data.
+std::optional<std::vector<unsigned char>> DetourData(const rcPolyMesh& polys, const rcPolyMeshDetail& detail,
+                                                     const rcConfig& cfg, const NavMeshBuildSettings& s) {
     dtNavMeshCreateParams params{};
     params.verts = polys.verts;
     params.vertCount = polys.nverts;
@@ -175,27 +176,42 @@ std::unique_ptr<NavMesh::Impl> LoadIntoDetour(const rcPolyMesh& polys, const rcP
 
     unsigned char* data = nullptr;
     int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return Failed("Detour refused the polygons");
-    auto impl = std::make_unique<NavMesh::Impl>();
-    impl->settings = s;
-    impl->mesh.reset(dtAllocNavMesh());
-    // The mesh owns the data only once the tile is in.
-    if (!impl->mesh || dtStatusFailed(impl->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return Failed("Detour could not load the polygons");
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+        Failed("Detour refused the polygons");
+        return std::nullopt;
     }
-    impl->query.reset(dtAllocNavMeshQuery());
-    if (!impl->query || dtStatusFailed(impl->query->init(impl->mesh.get(), QUERY_NODES)))
-        return Failed("out of memory for the mesh query");
-    impl->filter.setIncludeFlags(POLY_FLAG_WALK);
-    impl->filter.setExcludeFlags(0);
-    impl->polygonCount = polys.npolys;
-    return impl;
+    std::vector<unsigned char> bytes(data, data + dataSize);
+    dtFree(data);
+    return bytes;
 }
 
 } // namespace
 
-std::optional<NavMesh> NavMesh::Build(const NavMeshBuildInput& input) {
+std::optional<NavMesh> NavMesh::Load(std::span<const unsigned char> data, const NavMeshBuildSettings& s) {
+    if (data.empty()) return Fail("no mesh data");
+    // Detour frees the tile data with its own allocator once it owns it.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    if (!copy) return Fail("out of memory for the mesh data");
+    std::copy(data.begin(), data.end(), copy);
+    auto impl = std::make_unique<NavMesh::Impl>();
+    impl->settings = s;
+    impl->mesh.reset(dtAllocNavMesh());
+    if (!impl->mesh ||
+        dtStatusFailed(impl->mesh->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+        dtFree(copy);
+        return Fail("Detour could not load the polygons");
+    }
+    impl->query.reset(dtAllocNavMeshQuery());
+    if (!impl->query || dtStatusFailed(impl->query->init(impl->mesh.get(), QUERY_NODES)))
+        return Fail("out of memory for the mesh query");
+    impl->filter.setIncludeFlags(POLY_FLAG_WALK);
+    impl->filter.setExcludeFlags(0);
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(impl->mesh.get())->getTile(0);
+    impl->polygonCount = tile && tile->header ? tile->header->polyCount : 0;
+    return NavMesh(std::move(impl));
+}
+
+std::optional<NavMesh> NavMesh::Build(const NavMeshBuildInput& input, std::vector<unsigned char>* data) {
     if (auto problem = CheckInput(input); !problem.empty()) return Fail(problem);
     const NavMeshBuildSettings& s = input.settings;
 
@@ -259,9 +275,11 @@ std::optional<NavMesh> NavMesh::Build(const NavMeshBuildInput& input) {
     for (int i = 0; i < polys->npolys; ++i)
         if (polys->areas[i] == RC_WALKABLE_AREA) polys->flags[i] = POLY_FLAG_WALK;
 
-    auto impl = LoadIntoDetour(*polys, *detail, cfg, s);
-    if (!impl) return std::nullopt;
-    return NavMesh(std::move(impl));
+    auto bytes = DetourData(*polys, *detail, cfg, s);
+    if (!bytes) return std::nullopt;
+    auto mesh = Load(*bytes, s);
+    if (mesh && data) *data = std::move(*bytes);
+    return mesh;
 }
 
 } // namespace engine::nav

@@ -47,7 +47,7 @@ bool NavigationSystem::Build(const NavMeshBuildInput& input) {
         if (auto* agent = w.Get())
             standing.emplace_back(w, agent->updatePosition ? agent->StandingPoint() : agent->nextPosition());
     Clear();
-    mesh_ = NavMesh::Build(input);
+    mesh_ = cache.Get(input);
     if (!mesh_) return false;
     RecreateCrowd(std::max(INITIAL_CROWD_CAPACITY, static_cast<int>(standing.size())));
     for (auto& [w, point] : standing)

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_cache.h"
 #include "engine/scene/world.h"
 
 namespace engine::nav {
@@ -24,6 +25,8 @@ public:
 
     // Agent size and voxel settings for Build().
     NavMeshBuildSettings settings;
+    // Meshes built before, by their input: a level opened again skips the build.
+    NavMeshCache cache;
 
     // Builds from every enabled NavMeshSurface and carving NavMeshObstacle on the active
     // objects of the open scenes, replacing the previous mesh; every enabled agent is placed

@@ -31,6 +31,7 @@ void LevelLoadWarm(benchmark::State& state) {
     bench::SceneBench b(Stages::green, 1);
     Open(b);
     for (auto _ : state) Open(b);
+    state.counters["target_ms"] = TARGET_WARM_MS;
 }
 BENCHMARK(LevelLoadWarm)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

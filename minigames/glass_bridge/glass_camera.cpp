@@ -38,7 +38,7 @@ void BuildCameras(BuildContext& c) {
     eye->AddComponent<engine::audio::AudioListener>();
 
     c.built.builder->cam2 = SetUp(rig, "cam2", {0, 5.5f, -8.0f}, 24, 58);
-    c.built.builder->cam3 = SetUp(rig, "cam3", {0, 7.5f, -10.0f}, 26, 64);
+    c.built.builder->cam3 = SetUp(rig, "cam3", {0, 9.0f, -12.5f}, 28, 64);
     c.built.bridge->cameraBrain = brain;
 
     // The fall camera looks down after the jumper from where the panel broke.

@@ -29,7 +29,7 @@ void BuildField(BuildContext& c) {
               {0, FLOOR_Y + 0.01f, -20.0f + 12.0f * static_cast<float>(i)}, {90, 0.02f, 0.4f}, line);
 
     // The start: a tower with a landing on top, level with the bridge.
-    auto stone = c.paint("Tower", Color::Hex(0x8D6E97));
+    auto stone = c.paint("Tower", Color::Hex(0x3B3560));
     auto top = c.paint("Landing", Color::Hex(0xF2A7B8));
     Shape(field, "StartTower", PrimitiveType::Box, {0, (BRIDGE_Y - 0.8f) / 2, START_Z - 3.0f},
           {7, BRIDGE_Y - 0.8f, 6}, stone);

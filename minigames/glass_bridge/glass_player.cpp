@@ -201,6 +201,7 @@ void glassPlayer::OnTriggerEnter(engine::physics::Collider& other) {
         Break(panel);
     } else if (panel.CompareTag(PreConsts::TAG_FINAL)) {
         gameOver = true;
+        landedZ_ = panel.transform().position().z;
         EndMovement();
     }
 }
@@ -254,7 +255,8 @@ engine::Sequence glassPlayer::Winning() {
     // The landing jump may still be under way; the leap to the end platform takes over from it.
     tw::KillTweens(transform());
     if (auto* rig = camObj.Get()) tw::KillTweens(rig->transform());
-    const float z = transform().position().z + GOAL_JUMP_Z;
+    // From the final panel itself: the jumper may not have reached its middle yet.
+    const float z = landedZ_.value_or(transform().position().z) + GOAL_JUMP_Z;
     tw::MoveZ(transform(), z, JUMP_SECONDS);
     tw::MoveY(transform(), GOAL_Y, RISE_SECONDS);
     tw::MoveX(transform(), 0, JUMP_SECONDS);

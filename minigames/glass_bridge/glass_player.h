@@ -6,6 +6,7 @@
 // final row's safe panel, tagged "Final", wins. With the double step every correct jump
 // carries on by itself to the next row's safe panel.
 #include <any>
+#include <optional>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -69,6 +70,7 @@ private:
     engine::Sequence NextRightGlass();
     engine::Sequence Winning();
     bool winning_ = false;
+    std::optional<float> landedZ_; // world z of the final panel touched
 };
 
 } // namespace tenfold

@@ -106,7 +106,7 @@ static void BuildEndPlatform(BuildContext& c, engine::GameObject* frame) {
     engine::GameObject* end = c.world.CreateObject("End", frame);
     end->transform().SetLocalPosition({0, Local(GOAL_Y - BRIDGE_Y), END_LOCAL_Z});
     auto top = c.paint("Landing", Color::Hex(0xF2A7B8));
-    auto stone = c.paint("Tower", Color::Hex(0x8D6E97));
+    auto stone = c.paint("Tower", Color::Hex(0x3B3560));
     Shape(end, "EndPlatform", PrimitiveType::Box, {0, -Local(0.4f), 0}, {Local(13), Local(0.8f), Local(5)},
           top);
     const float towerHeight = GOAL_Y - 0.8f;
@@ -145,7 +145,7 @@ void BuildBridge(BuildContext& c) {
     builder->glassParent = rows;
     builder->lightParent = lights;
     builder->rayParent = rays;
-    auto glassLook = c.paint("GlassDefault", Color::Hex(0xBDEBFF, 0.42f));
+    auto glassLook = c.paint("GlassDefault", Color::Hex(0x9FE3FF, 0.55f));
     auto green = c.paint("GlassGreen", Color::Hex(0x3DFF7A, 0.95f));
     auto steel = c.paint("Steel", Color::Hex(0x4A4E69));
     auto lamp = c.paint("Lamp", Color::Hex(0xFFD166));

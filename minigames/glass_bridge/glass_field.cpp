@@ -20,13 +20,21 @@ void BuildField(BuildContext& c) {
     engine::GameObject* field = world.CreateObject("Field");
     // The floor of the drop catches the shards and the fallen.
     engine::GameObject* floor = Shape(field, "Floor", PrimitiveType::Box, {0, FLOOR_Y - 1, 40}, {90, 2, 170},
-                                      c.paint("Floor", Color::Hex(0x20243A)));
+                                      c.paint("Floor", Color::Hex(0x1C1D40)));
     floor->AddComponent<engine::physics::BoxCollider>();
     // Pale lines across the floor give the drop its depth.
-    auto line = c.paint("FloorLine", Color::Hex(0x3C4468));
+    auto line = c.paint("FloorLine", Color::Hex(0x2E3163));
     for (int i = 0; i < 9; ++i)
         Shape(field, "FloorLine", PrimitiveType::Box,
               {0, FLOOR_Y + 0.01f, -20.0f + 12.0f * static_cast<float>(i)}, {90, 0.02f, 0.4f}, line);
+
+    // Pillars rising from the floor on either side show how far down it is.
+    auto pillar = c.paint("Pillar", Color::Hex(0x34306A));
+    for (int i = 0; i < 5; ++i)
+        for (float side : {-1.0f, 1.0f})
+            Shape(field, "Pillar", PrimitiveType::Box,
+                  {side * 15.0f, (BRIDGE_Y - 6) / 2, 4.0f + 14.0f * static_cast<float>(i)},
+                  {1.6f, BRIDGE_Y - 6, 1.6f}, pillar);
 
     // The start: a tower with a landing on top, level with the bridge.
     auto stone = c.paint("Tower", Color::Hex(0x3B3560));

@@ -31,6 +31,9 @@ static constexpr float SECOND_JUMP_PAUSE = 0.1f;
 static constexpr float WIN_RISE_WAIT = 0.3f;
 static constexpr float WIN_POP_WAIT = 0.5f;
 static constexpr float FAIL_DELAY = 1.0f;
+static constexpr float SHARD_SPIN = 6.0f; // radians per second at most, so the shards tumble apart
+// Beside the broken row and a little above it, clear of the start platform, looking down after the jumper.
+static constexpr engine::Vector3 FALL_CAMERA_OFFSET{8.5f, 2.5f, -2.5f};
 
 static GamePlayUI* GamePlay() {
     UIManager* ui = UIManager::ins.Get();
@@ -227,9 +230,15 @@ void glassPlayer::Break(engine::GameObject& panel) {
         body->useGravity = true;
         body->AddForce(back * -world().random.Range(SHARD_PUSH_MIN, SHARD_PUSH_MAX),
                        engine::physics::ForceMode::Impulse);
+        engine::Random& random = world().random;
+        body->SetAngularVelocity({random.Range(-SHARD_SPIN, SHARD_SPIN),
+                                  random.Range(-SHARD_SPIN, SHARD_SPIN),
+                                  random.Range(-SHARD_SPIN, SHARD_SPIN)});
     }
     if (auto* fallCam = finalCam.Get()) {
-        fallCam->transform().SetPosition(transform().position() + engine::Vector3{0, 4.5f, -7.5f});
+        engine::Vector3 offset = FALL_CAMERA_OFFSET;
+        if (transform().position().x < 0) offset.x = -offset.x; // on the jumper's own side of the bridge
+        fallCam->transform().SetPosition(transform().position() + offset);
         fallCam->SetActive(true);
         // The opening switched the camera driver off; the fall camera needs it back.
         if (auto* brain = GlassCntrl ? GlassCntrl->cameraBrain.Get() : nullptr) brain->SetEnabled(true);

@@ -145,7 +145,7 @@ void BuildBridge(BuildContext& c) {
     builder->glassParent = rows;
     builder->lightParent = lights;
     builder->rayParent = rays;
-    auto glassLook = c.paint("GlassDefault", Color::Hex(0x9FE3FF, 0.55f));
+    auto glassLook = c.paint("GlassDefault", Color::Hex(0xB8F0FF, 0.6f));
     auto green = c.paint("GlassGreen", Color::Hex(0x3DFF7A, 0.95f));
     auto steel = c.paint("Steel", Color::Hex(0x4A4E69));
     auto lamp = c.paint("Lamp", Color::Hex(0xFFD166));

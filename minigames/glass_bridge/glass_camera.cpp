@@ -5,6 +5,7 @@
 #include "minigames/glass_bridge/glass_build.h"
 #include "minigames/glass_bridge/glass_cntrl.h"
 #include "minigames/glass_bridge/glass_game_level_controller.h"
+#include "minigames/glass_bridge/glass_opening_camera.h"
 #include "minigames/glass_bridge/glass_player.h"
 
 namespace tenfold::glass {
@@ -40,6 +41,15 @@ void BuildCameras(BuildContext& c) {
     c.built.builder->cam2 = SetUp(rig, "cam2", {0, 5.5f, -8.0f}, 24, 58);
     c.built.builder->cam3 = SetUp(rig, "cam3", {0, 9.0f, -12.5f}, 28, 64);
     c.built.bridge->cameraBrain = brain;
+
+    // Over the home screen the whole bridge, seen from high beside the start.
+    engine::GameObject* overview = world.CreateObject("OpeningCamera");
+    overview->transform().SetPosition({-16, BRIDGE_Y + 16, START_Z - 10});
+    overview->transform().LookAt({0, BRIDGE_Y, START_Z + 22});
+    auto* wide = overview->AddComponent<engine::visual::VirtualCamera>();
+    wide->priority = 20;
+    wide->fieldOfView = 60;
+    overview->AddComponent<GlassOpeningCamera>();
 
     // The fall camera looks down after the jumper from where the panel broke.
     engine::GameObject* fall = world.CreateObject("finalCam");

@@ -39,9 +39,10 @@ void BuildField(BuildContext& c) {
     // The start: a tower with a landing on top, level with the bridge.
     auto stone = c.paint("Tower", Color::Hex(0x3B3560));
     auto top = c.paint("Landing", Color::Hex(0xF2A7B8));
-    Shape(field, "StartTower", PrimitiveType::Box, {0, (BRIDGE_Y - 0.8f) / 2, START_Z - 3.0f},
-          {7, BRIDGE_Y - 0.8f, 6}, stone);
-    Shape(field, "StartPlatform", PrimitiveType::Box, {0, BRIDGE_Y - 0.4f, START_Z - 1.5f}, {13, 0.8f, 6},
+    Shape(field, "StartTower", PrimitiveType::Box, {0, (BRIDGE_Y - 0.8f) / 2, START_Z - 1.5f},
+          {7, BRIDGE_Y - 0.8f, 3}, stone);
+    // Shallow, so the camera behind the jumper looks past it down into the drop.
+    Shape(field, "StartPlatform", PrimitiveType::Box, {0, BRIDGE_Y - 0.4f, START_Z - 0.25f}, {13, 0.8f, 3.5f},
           top);
     Shape(field, "StartEdge", PrimitiveType::Box, {0, BRIDGE_Y + 0.01f, START_Z + 1.2f}, {13, 0.02f, 0.3f},
           c.paint("Edge", Color::Hex(0xFFE066)));

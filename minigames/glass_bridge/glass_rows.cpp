@@ -98,7 +98,7 @@ static engine::Template LightTemplate(int columns, MaterialPtr steel, MaterialPt
 // A lane of light on the start platform in front of each column.
 static engine::Template RayTemplate(MaterialPtr light) {
     return [=](engine::GameObject& ray) {
-        Shape(&ray, "Beam", PrimitiveType::Box, {0, 0.01f, 0}, {0.45f, 0.02f, 2.6f}, light);
+        Shape(&ray, "Beam", PrimitiveType::Box, {0, 0.01f, 0}, {0.45f, 0.02f, 1.4f}, light);
     };
 }
 
@@ -136,7 +136,7 @@ void BuildBridge(BuildContext& c) {
     // Ray positions are spaced 2.76 apart from -1.38; this parent lays them on the columns.
     engine::GameObject* rays = world.CreateObject("Rays");
     const float rayScale = 4.0f / 2.76f;
-    rays->transform().SetPosition({-1.38f * rayScale, BRIDGE_Y, START_Z - 1.8f + 10.8f * rayScale});
+    rays->transform().SetPosition({-1.38f * rayScale, BRIDGE_Y, START_Z - 0.3f + 10.8f * rayScale});
     rays->transform().SetLocalScale(Vector3::One() * rayScale);
 
     engine::GameObject* holder = world.CreateObject("GlassController");
@@ -146,7 +146,7 @@ void BuildBridge(BuildContext& c) {
     builder->lightParent = lights;
     builder->rayParent = rays;
     auto glassLook = c.paint("GlassDefault", Color::Hex(0xB8F0FF, 0.6f));
-    auto green = c.paint("GlassGreen", Color::Hex(0x3DFF7A, 0.95f));
+    auto green = c.paint("GlassGreen", Color::Hex(0x1EFF50));
     auto steel = c.paint("Steel", Color::Hex(0x4A4E69));
     auto lamp = c.paint("Lamp", Color::Hex(0xFFD166));
     builder->coupleGlass = RowTemplate(2, glassLook, shardLayer, stepLayer);

@@ -57,6 +57,21 @@ TEST(GlassScene, TheJumperLeapsWithTheRigAndPlaysItsJumpSound) {
     EXPECT_FALSE(w.player().anim->GetBool(glass::PARAM_JUMP_FLY));
 }
 
+TEST(GlassScene, TheOfferCardAndTheBarButtonSwitchOnTheBridgesTwoBoosters) {
+    GlassWorld w;
+    Prefs::SetSAVEFREEBOOSTER(2);
+    w.world.Step(2.0);
+    ASSERT_TRUE(w.Tap("SHOWPATH/adsButton"));
+    w.world.Frame();
+    EXPECT_TRUE(w.bridge().boostShowPath);
+    w.PlayToJumping();
+    EXPECT_TRUE(w.Lit(0, w.bridge().SafeColumn(0)) && w.Lit(5, w.bridge().finalResult)); // the whole path
+    EXPECT_FALSE(w.player().doubleStep);
+    ASSERT_TRUE(w.Tap("BoosterUI/main/DOUBLESTEP"));
+    w.world.Frame();
+    EXPECT_TRUE(w.player().doubleStep);
+}
+
 struct GlassAutoplay : ::testing::TestWithParam<int> {};
 
 TEST_P(GlassAutoplay, WinsByTheRememberedPathAtEveryGlassLevelAndSeed) {

@@ -120,9 +120,12 @@ TEST(GlassJumper, LandingOnABreakPanelDropsItsOwnShardsAndTheJumperStraightDown)
     EXPECT_NEAR(now.z, fellAt.z, 1e-3f);
     // The shards flew back off the bridge.
     EXPECT_LT(w.Panel(0, weak)->transform().GetChild(0)->position().z, fellAt.z - 1);
-    // A fall is final: the arrows move nothing.
+    // A fall is final: the arrows move nothing and no finish follows.
     w.player().Movement(0);
     EXPECT_EQ(w.player().currentGlassBoxIndex, 0);
+    w.player().EndMovement();
+    w.world.Step(4.0);
+    EXPECT_FALSE(w.Won());
     EXPECT_EQ(Prefs::SAVELEVELGLASS(), 1);
 }
 
@@ -162,7 +165,7 @@ TEST(DoubleStepBooster, ACorrectJumpOntoTheLastOrdinaryRowCarriesOnToTheFinalPan
     EXPECT_EQ(Prefs::SAVELEVELGLASS(), 5);
 }
 
-TEST(DoubleStepBooster, AWrongJumpIsNotCarriedOnAndTheFinalRowIsTheEnd) {
+TEST(DoubleStepBooster, EveryCorrectJumpCarriesOnAndTheFinalRowIsTheEnd) {
     GlassWorld w(1, 4);
     w.Booster(BoosterName::DOUBLESTEP); // bought on the home screen
     w.PlayToJumping();

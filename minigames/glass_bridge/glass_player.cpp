@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "boosters/booster_name.h"
-#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "framework/observer.h"

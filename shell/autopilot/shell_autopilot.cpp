@@ -70,7 +70,8 @@ void ShellAutopilot::Update() {
     if (ui->resultDecided()) return; // the result screen is on its way
     if (!played_) {
         // The first map's opening hides the home screen's buttons for a moment; play waits.
-        if (engine::ui::IsVisible(world_, "HomeUI") && TapAndWait("TapToStartButton")) {
+        // No pause after this tap: a level may open with something to watch from its first frame.
+        if (engine::ui::IsVisible(world_, "HomeUI") && hands_.Tap("TapToStartButton")) {
             played_ = true;
             playedAt_ = now;
         }

@@ -9,8 +9,8 @@ namespace tenfold::paper {
 
 // Where the rig frames the ground paper for the player's aim: the screen's centre looks at
 // the paper's middle.
-inline constexpr engine::Vector3 AIM_POSITION{0, 2.7f, -2.9f};
-inline constexpr engine::Vector3 AIM_ANGLES{43, 0, 0};
+inline constexpr engine::Vector3 AIM_POSITION{0, 2.3f, -2.0f};
+inline constexpr engine::Vector3 AIM_ANGLES{49, 0, 0};
 
 // The throwing arm at rest: raised forward, the paper held up.
 inline constexpr engine::Vector3 ARM_REST{30, 0, 0};

@@ -23,7 +23,7 @@ bool PaperAutopilot::TapNow(AutopilotGoal goal, Vector2 marker, Vector2 boxMin, 
                std::abs(marker.y - middle.y) > FAR_AWAY * size.y;
     }
     // The tap lands a frame later, and the marker may turn at a stop meanwhile.
-    const float keep = 2 * step + SAFETY;
+    const float keep = 1.5f * step + SAFETY;
     return marker.x >= boxMin.x + keep && marker.x <= boxMax.x - keep && marker.y >= boxMin.y + keep &&
            marker.y <= boxMax.y - keep;
 }

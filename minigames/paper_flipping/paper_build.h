@@ -9,6 +9,7 @@ namespace tenfold::paper {
 
 // The ground paper lies at the origin; the throwers face each other across it on z.
 inline constexpr float THROWER_Z = 1.15f;
+inline constexpr float THROWER_X = 0.5f;        // to one side, so the player never hides the paper
 inline constexpr float PAPER_SIDE = 0.36f;      // metres, the folded square
 inline constexpr float PAPER_THICKNESS = 0.03f; // metres
 // Face up: the paper's face (local z) points up. Face down reads 90° about x.

@@ -19,7 +19,7 @@ using engine::visual::PrimitiveType;
 // The paper's weight sits in its middle; its fold, where it is lifted, lies towards the
 // player, so a jolt tips it over away from the thrower.
 static constexpr float PAPER_MASS = 1.0f;
-static constexpr float FOLD_OFFSET = 0.045f;
+static constexpr float FOLD_OFFSET = 0.05f;
 
 static void Lighting(engine::World& world) {
     engine::GameObject* sun = world.CreateObject("Sun");

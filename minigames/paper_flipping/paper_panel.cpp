@@ -18,7 +18,7 @@ namespace ui = engine::ui;
 using engine::Color;
 using engine::Vector2;
 
-static constexpr Vector2 MARKER{170, 170};
+static constexpr Vector2 MARKER{140, 140};
 static constexpr Color RED{0.9f, 0.2f, 0.2f, 1};
 static constexpr Color FAINT{1, 1, 1, 0.35f};
 

@@ -87,12 +87,13 @@ struct ThrowerParts {
     PaperGameEntity* entity;
 };
 
-static ThrowerParts Thrower(BuildContext& c, const char* name, float z, float yaw, PaperLooks looks,
-                            bool blue, const std::shared_ptr<engine::visual::Material>& suit) {
+static ThrowerParts Thrower(BuildContext& c, const char* name, float x, float z, PaperLooks looks, bool blue,
+                            const std::shared_ptr<engine::visual::Material>& suit) {
     ThrowerParts t{};
     t.root = c.world.CreateObject(name);
-    t.root->transform().SetPosition({0, 0, z});
-    t.root->transform().SetEulerAngles({0, yaw, 0});
+    t.root->transform().SetPosition({x, 0, z});
+    // Facing the paper on the ground.
+    t.root->transform().SetEulerAngles({0, std::atan2(-x, -z) * 180.0f / engine::PI, 0});
     t.root->AddComponent<engine::anim::Animator>()->SetController(ThrowerController());
     t.root->AddComponent<CharacterAnimation>();
     t.model = c.world.CreateObject("Model", t.root);
@@ -136,7 +137,7 @@ static ThrowerParts Thrower(BuildContext& c, const char* name, float z, float ya
 
 static PaperGameEntity* BuildPlayer(BuildContext& c, PaperLooks looks) {
     ThrowerParts t =
-        Thrower(c, "Player", -THROWER_Z, 0, looks, true, c.paint("Shorts", Color::Hex(0x1F3A5F)));
+        Thrower(c, "Player", -THROWER_X, -THROWER_Z, looks, true, c.paint("Shorts", Color::Hex(0x1F3A5F)));
     engine::GameObject* body = c.world.CreateObject("Body", t.model);
     body->transform().SetLocalPosition({0, 1.0f, 0});
     body->transform().SetLocalScale({0.6f, 0.44f, 0.46f});
@@ -150,7 +151,7 @@ static PaperGameEntity* BuildPlayer(BuildContext& c, PaperLooks looks) {
 
 static PaperGameEntity* BuildSoldier(BuildContext& c, PaperLooks looks) {
     auto suit = c.paint("SoldierRed", Color::Hex(0xD7263D));
-    ThrowerParts t = Thrower(c, "Soldier", THROWER_Z, 180, looks, false, suit);
+    ThrowerParts t = Thrower(c, "Soldier", THROWER_X, THROWER_Z, looks, false, suit);
     Solid(t.model, "Body", PrimitiveType::Capsule, {0, 1.0f, 0}, {0.6f, 0.44f, 0.46f}, suit);
     // The mask over the face, with its mark.
     Solid(t.model, "Mask", PrimitiveType::Sphere, {0, 1.66f, 0.05f}, {0.46f, 0.46f, 0.42f},

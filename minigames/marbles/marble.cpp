@@ -75,12 +75,12 @@ void Marble::FixedUpdate() {
 
 void Marble::Stop() {
     isMoving = false;
+    Observer::Instance().Notify(ObserverKey::MarbleStop);
     if (Rigidbody* body = Body()) {
         body->SetVelocity({});
         // A marble left spinning would roll on from its spin after it was declared at rest.
         body->SetAngularVelocity({});
     }
-    Observer::Instance().Notify(ObserverKey::MarbleStop);
 }
 
 void Marble::OnCollisionEnter(const engine::physics::Collision& collision) {

@@ -65,7 +65,7 @@ void BuildMarbles(BuildContext& c) {
     auto* preview = previewObject->AddComponent<MarbleTrajectory>();
     auto dotLook = c.paint("Dot", Color{1, 1, 1, 0.9f});
     preview->trajctoryObject = MakeTemplate("TrajectoryDot", [dotLook](engine::GameObject& go) {
-        Shape(&go, "Dot", PrimitiveType::Sphere, {}, Vector3::One() * 0.09f, dotLook);
+        Shape(&go, "Dot", PrimitiveType::Sphere, {}, Vector3::One() * 0.14f, dotLook);
     });
     c.built.trajectory = preview;
 
@@ -149,8 +149,8 @@ void BuildThrower(BuildContext& c) {
 
 void BuildGuard(BuildContext& c) {
     engine::GameObject* root = c.world.CreateObject("Guard", c.built.map);
-    root->transform().SetPosition({BOARD_HALF_WIDTH + 1.3f, 0, 1.2f});
-    root->transform().SetEulerAngles({0, -115, 0}); // watching the thrower
+    root->transform().SetPosition({1.7f, -0.6f, BOARD_FAR_Z + 1.0f}); // on the yard
+    root->transform().SetEulerAngles({0, 195, 0}); // across the board, watching the thrower
     engine::GameObject* model = c.world.CreateObject("Model", root);
     auto suit = c.paint("GuardSuit", Color::Hex(0xE5386D));
     Shape(model, "Body", PrimitiveType::Capsule, {0, 1.0f, 0}, {0.7f, 0.55f, 0.55f}, suit);

@@ -8,8 +8,8 @@
 namespace tenfold::marbles {
 
 // Where the camera aims from once the level opens, behind and above the thrower.
-inline constexpr engine::Vector3 CAMERA_AIM{0, 4.6f, -3.4f};
-inline constexpr engine::Vector3 CAMERA_AIM_ANGLES{40, 0, 0};
+inline constexpr engine::Vector3 CAMERA_AIM{0.9f, 5.8f, -4.2f};
+inline constexpr engine::Vector3 CAMERA_AIM_ANGLES{35, -6, 0};
 
 // The thrower: "Idle"; "Throw" while the bool "ThrowMarble" holds, releasing the marble at
 // the swing's front (ThrowMarble) and ending with OnEndAnimThrow; "dance"; "die". The clips

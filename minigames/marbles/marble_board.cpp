@@ -28,7 +28,7 @@ static engine::GameObject* Slab(BuildContext& c, engine::GameObject* parent, con
 static void BuildTop(BuildContext& c, engine::GameObject* board) {
     const float half = HOLE_SIZE / 2;
     const int ground = c.world.layers.NameToLayer(LAYER_GROUND);
-    constexpr Color WOOD = Color::Hex(0xC68B59);
+    constexpr Color WOOD = Color::Hex(0x9C6644);
     std::vector<float> zCuts{BOARD_NEAR_Z};
     for (int row = 0; row < 3; ++row) {
         const float z = HoleCentre(row * 3).z;
@@ -52,7 +52,7 @@ static void BuildTop(BuildContext& c, engine::GameObject* board) {
                 ->SetLayer(ground);
     }
     // Low rails keep the marbles on the board.
-    constexpr Color RAIL = Color::Hex(0x7F4F24);
+    constexpr Color RAIL = Color::Hex(0x5E3A1E);
     const float w = BOARD_HALF_WIDTH;
     Slab(c, board, "RailLeft", -w - 0.2f, -w, BOARD_NEAR_Z, BOARD_FAR_Z + 0.2f, -HOLE_DEPTH, 0.25f, "Rail",
          RAIL);
@@ -80,7 +80,7 @@ static void BuildHole(BuildContext& c, engine::GameObject* holes, engine::GameOb
     // The cup's floor is part of the board; the hole object is what opens and closes.
     engine::GameObject* floor =
         Shape(holes, "CupFloor", PrimitiveType::Box, at + Vector3{0, -HOLE_DEPTH - 0.05f, 0},
-              {HOLE_SIZE + 0.1f, 0.1f, HOLE_SIZE + 0.1f}, c.paint("Cup", Color::Hex(0x2B1B12)));
+              {HOLE_SIZE + 0.1f, 0.1f, HOLE_SIZE + 0.1f}, c.paint("Cup", Color::Hex(0x1B120C)));
     floor->AddComponent<engine::physics::BoxCollider>();
     floor->SetLayer(ground);
 
@@ -120,9 +120,9 @@ void BuildBoard(BuildContext& c) {
     engine::GameObject* map = world.CreateObject("Map");
     c.built.map = map;
     // The yard around the board; it also catches whatever leaves the board.
-    Slab(c, map, "Ground", -12, 12, -8, 20, -1.5f, -0.6f, "Sand", Color::Hex(0xE9C46A))
+    Slab(c, map, "Ground", -12, 12, -8, 20, -1.5f, -0.6f, "Grass", Color::Hex(0x6A994E))
         ->SetLayer(world.layers.NameToLayer(LAYER_GROUND));
-    Slab(c, map, "Stand", -1.2f, 1.2f, -1.6f, BOARD_NEAR_Z, -0.6f, 0, "Stand", Color::Hex(0xB08968));
+    Slab(c, map, "Stand", -1.2f, 1.2f, -1.6f, BOARD_NEAR_Z, -0.6f, 0, "Stand", Color::Hex(0xD9B38C));
 
     engine::GameObject* board = world.CreateObject("Board", map);
     c.built.board = board;

@@ -39,6 +39,17 @@ INSTANTIATE_TEST_SUITE_P(MarbleAutopilot, Autoplay,
                          ::testing::Combine(::testing::Values(1, 2, 4, 5, 7, 8, 10),
                                             ::testing::Values(1, 2, 3, 7)));
 
+TEST(MarbleAutopilot, WinsWithBothBoostersOnFromTheOfferCards) {
+    MarblesWorld w(5, 2);
+    w.world.Step(2.0);
+    w.Booster(BoosterName::MARBLES);
+    w.Booster(BoosterName::BLACKHOLE);
+    w.world.System<ShellAutopilot>().Engage(AutopilotGoal::Win);
+    ASSERT_TRUE(w.StepUntil([&] { return w.match().isVictory; }, 200));
+    EXPECT_EQ(w.match().numberMarbleInTotal, 24);
+    EXPECT_EQ(w.match().numberMarbleRequired, 7);
+}
+
 TEST(MarbleAutopilot, LosesByThrowingWideAndTheGuardShootsASecondAfterTheLastMarbleStops) {
     MarblesWorld w;
     w.world.System<ShellAutopilot>().Engage(AutopilotGoal::Lose);

@@ -47,7 +47,8 @@ void DressMarblesPanel(const ShellScene& shell) {
     screen->numberMarbleInHoleText =
         layout::Label(panel, "numberMarbleInHoleText", "0/0", {360, 130}, {300, 740}, 96, layout::GOLD);
 
-    Dial(panel);
+    // On the tap area, so the dial goes when the controls go.
+    Dial(&tap->gameObject());
     ui::Image* bar =
         layout::Picture(panel, "marbleAxis", "", {MarbleAxis::BAR_WIDTH, MarbleAxis::RESET_LENGTH},
                         GAUGE_FOOT, layout::ACCENT);

@@ -5,6 +5,7 @@
 #include "minigames/candy_carving/candy_carving_minigame.h"
 #include "minigames/glass_bridge/glass_bridge_minigame.h"
 #include "minigames/paper_flipping/paper_minigame.h"
+#include "minigames/marbles/marbles_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
 #include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
@@ -20,6 +21,7 @@ GameContent TenfoldContent() {
                 TugOfWarMinigame(),
                 GlassBridgeMinigame(),
                 PaperMinigame(),
+                MarblesMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
         .startParts = {[](engine::Scene& scene) { BuildAudioManager(scene.world()); }},

@@ -31,6 +31,13 @@ struct Placement {
 GameObject* PlacePrimitive(GameObject* parent, std::string name, PrimitiveType type, const Placement& at,
                            const std::shared_ptr<Material>& material);
 
+class ParticleSystem;
+
+// A burst of `count` particles in world space, stopped until played: a cone of 35 degrees
+// under 0.6 of gravity.
+ParticleSystem* CreateBurst(GameObject* parent, std::string name, Vector3 local, Color color, int count,
+                            float speed, float size, float lifetime);
+
 // The materials of one scene build: the same name gives the same material, so renderers
 // share it.
 class MaterialPalette {

@@ -1,7 +1,6 @@
 #pragma once
 // The bridge's look, built from primitives: one shared material per name, and a helper that
 // places a coloured shape under a parent.
-#include <map>
 #include <memory>
 #include <string>
 
@@ -10,16 +9,11 @@
 #include "engine/visual/material.h"
 #include "engine/visual/mesh.h"
 #include "engine/visual/particle_system.h"
+#include "engine/visual/primitive.h"
 
 namespace tenfold::glass {
 
-class Palette {
-public:
-    std::shared_ptr<engine::visual::Material> operator()(const std::string& name, engine::Color color);
-
-private:
-    std::map<std::string, std::shared_ptr<engine::visual::Material>> paints_;
-};
+using Palette = engine::visual::MaterialPalette;
 
 // A primitive with a shared material under `parent`, at a local position, scale and Euler angles.
 engine::GameObject* Shape(engine::GameObject* parent, const char* name, engine::visual::PrimitiveType type,

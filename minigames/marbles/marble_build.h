@@ -10,6 +10,7 @@
 #include "engine/visual/material.h"
 #include "engine/visual/mesh.h"
 #include "engine/visual/particle_system.h"
+#include "engine/visual/primitive.h"
 #include "minigames/marbles/marble_scene.h"
 
 namespace tenfold::marbles {
@@ -27,13 +28,7 @@ inline constexpr engine::Vector3 SPAWN_POSITION{0, 1.6f, 0.3f}; // the thrower's
 // The centre of hole `index` (0..8) on the board's top, row by row from the thrower.
 engine::Vector3 HoleCentre(int index);
 
-class Palette {
-public:
-    std::shared_ptr<engine::visual::Material> operator()(const std::string& name, engine::Color color);
-
-private:
-    std::map<std::string, std::shared_ptr<engine::visual::Material>> paints_;
-};
+using Palette = engine::visual::MaterialPalette;
 
 struct BuildContext {
     engine::Scene& scene;

@@ -10,17 +10,12 @@
 #include "engine/visual/material.h"
 #include "engine/visual/mesh.h"
 #include "engine/visual/particle_system.h"
+#include "engine/visual/primitive.h"
 
 namespace tenfold::paper {
 
 // The same name gives the same material, so renderers share it.
-class Paints {
-public:
-    std::shared_ptr<engine::visual::Material> operator()(const std::string& name, engine::Color color);
-
-private:
-    std::map<std::string, std::shared_ptr<engine::visual::Material>> paints_;
-};
+using Paints = engine::visual::MaterialPalette;
 
 // A primitive at a local position, scale and rotation (degrees) under `parent`.
 engine::GameObject* Solid(engine::GameObject* parent, const char* name, engine::visual::PrimitiveType type,

@@ -17,23 +17,7 @@ engine::GameObject* Shape(engine::GameObject* parent, const char* name, engine::
 
 engine::visual::ParticleSystem* Burst(engine::GameObject* parent, const char* name, engine::Vector3 local,
                                       engine::Color color, int count, float speed, float size, float life) {
-    engine::GameObject* go = parent->world().CreateObject(name, parent);
-    go->transform().SetLocalPosition(local);
-    auto* particles = go->AddComponent<engine::visual::ParticleSystem>();
-    particles->playOnAwake = false;
-    particles->looping = false;
-    particles->duration = 0.2f;
-    particles->rateOverTime = 0;
-    particles->bursts = {{0, count}};
-    particles->startSpeed = speed;
-    particles->startSize = size;
-    particles->startLifetime = life;
-    particles->startColor = color;
-    particles->coneAngle = 35;
-    particles->gravityModifier = 0.6f;
-    particles->maxParticles = count * 2;
-    particles->simulationSpace = engine::visual::SimulationSpace::World;
-    return particles;
+    return engine::visual::CreateBurst(parent, name, local, color, count, speed, size, life);
 }
 
 engine::audio::ClipPtr TickingClip(const std::string& name, float seconds, float ticksPerSecond) {

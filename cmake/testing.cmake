@@ -8,6 +8,9 @@ function(tenfold_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     tenfold_warnings(${name})
+    if(TENFOLD_SANITIZE)
+        target_compile_definitions(${name} PRIVATE TENFOLD_SANITIZED=1)
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT ${ARG_TIMEOUT})

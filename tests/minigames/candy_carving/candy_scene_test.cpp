@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/shell/sweep.h"
+
 #include "shell/autopilot/shell_autopilot.h"
 #include "tests/minigames/candy_carving/candy_fixture.h"
 
@@ -39,7 +41,8 @@ TEST_P(CandyAutoplay, CarvesEveryFragmentAwayAndAdvancesTheCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CandyAutopilot, CandyAutoplay,
-                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 9), ::testing::Values(1, 2)));
+                         ::testing::Combine(::testing::ValuesIn(test::SweepCounters({0, 1, 2, 3, 4, 5, 9})),
+                                            ::testing::ValuesIn(test::SweepSeeds({1, 2}))));
 
 TEST(CandyAutopilot, LosesByPressingOnTheShapeAndChangesNoCounter) {
     CandyWorld w(2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/shell/sweep.h"
+
 #include "engine/physics/capsule_collider.h"
 #include "engine/ui/ui_query.h"
 #include "shell/autopilot/shell_autopilot.h"
@@ -98,7 +100,8 @@ TEST_P(GlassAutoplay, LosesByJumpingOntoAPanelThatStayedDark) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GlassBridge, GlassAutoplay, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 12));
+INSTANTIATE_TEST_SUITE_P(GlassBridge, GlassAutoplay,
+                         ::testing::ValuesIn(test::SweepCounters({1, 2, 3, 4, 5, 6, 7, 12})));
 
 } // namespace
 } // namespace tenfold

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/shell/sweep.h"
+
 #include "shell/autopilot/shell_autopilot.h"
 #include "tests/minigames/marbles/marbles_fixture.h"
 
@@ -36,8 +38,8 @@ TEST_P(Autoplay, WinsThroughTwoTapsPerThrowAndGoesOnToTheNextScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MarbleAutopilot, Autoplay,
-                         ::testing::Combine(::testing::Values(1, 2, 4, 5, 7, 8, 10),
-                                            ::testing::Values(1, 2, 3, 7)));
+                         ::testing::Combine(::testing::ValuesIn(test::SweepCounters({1, 2, 4, 5, 7, 8, 10})),
+                                            ::testing::ValuesIn(test::SweepSeeds({1, 2, 3, 7}))));
 
 TEST(MarbleAutopilot, WinsWithBothBoostersOnFromTheOfferCards) {
     MarblesWorld w(5, 2);

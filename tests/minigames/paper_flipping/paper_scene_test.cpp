@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/shell/sweep.h"
+
 #include "engine/ui/ui_query.h"
 #include "minigames/paper_flipping/paper_rules.h"
 #include "shell/autopilot/shell_autopilot.h"
@@ -92,7 +94,8 @@ TEST_P(Autoplay, WinsThroughTapsAloneAtEveryLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PaperAutopilot, Autoplay,
-                         ::testing::Combine(::testing::Values(1, 4, 8), ::testing::Range(1, 9)));
+                         ::testing::Combine(::testing::ValuesIn(test::SweepCounters({1, 4, 8})),
+                                            ::testing::ValuesIn(test::SweepSeeds({1, 2, 3, 4, 5, 6, 7, 8}))));
 
 TEST(PaperAutopilot, LosesByTappingFarFromTheCentreAndChangesNoCounter) {
     PaperWorld w(4);

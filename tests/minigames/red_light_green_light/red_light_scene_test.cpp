@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/shell/sweep.h"
+
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
 #include "minigames/red_light_green_light/red_light_autopilot.h"
@@ -74,7 +76,7 @@ TEST_P(Autoplay, WinsTheLevelThroughTheJoystickAndGoesOnToTheNextScene) {
     EXPECT_GE(Prefs::SAVEMONEY(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(RedLightAutopilot, Autoplay, ::testing::Values(1, 5, 8));
+INSTANTIATE_TEST_SUITE_P(RedLightAutopilot, Autoplay, ::testing::ValuesIn(test::SweepCounters({1, 5, 8})));
 
 TEST(RedLightAutopilot, LosesByRunningIntoRedLightAndRetriesTheSameLevel) {
     RedLightWorld w;

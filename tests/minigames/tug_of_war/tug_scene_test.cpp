@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/shell/sweep.h"
+
 #include "shell/autopilot/shell_autopilot.h"
 #include "tests/minigames/tug_of_war/tug_fixture.h"
 
@@ -61,7 +63,8 @@ TEST_P(TugAutoplay, WinsByTappingTheGaugeAndAdvancesTheCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TugAutopilot, TugAutoplay,
-                         ::testing::Combine(::testing::Values(1, 3, 7), ::testing::Values(1, 2, 3)));
+                         ::testing::Combine(::testing::ValuesIn(test::SweepCounters({1, 3, 7})),
+                                            ::testing::ValuesIn(test::SweepSeeds({1, 2, 3}))));
 
 TEST(TugAutopilot, LosesByNeverTappingAndChangesNoCounter) {
     TugWorld w(2);

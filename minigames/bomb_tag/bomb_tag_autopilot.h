@@ -1,8 +1,10 @@
 #pragma once
 // How the autopilot plays bomb tag, through the joystick only, seeing what a player sees:
-// where the fighters are and who shows a bomb over the head. To win it keeps away from the
-// bomb holders and the walls, and runs a bomb it was given into the nearest fighter without
-// one. To lose it walks into a holder, then keeps its bomb away from everybody.
+// where the fighters are, how they move, and who shows a bomb over the head. To win it
+// runs where the bomb holders will be farthest from it, away from walls and crowds, and
+// runs a bomb it was given into the fighter without one it can reach soonest. To lose it
+// walks into a holder, then keeps its bomb away from everybody.
+#include <map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,7 +13,6 @@
 namespace tenfold {
 
 class BombGameCharacter;
-class BombController;
 
 class BombTagAutopilot final : public LevelAutopilot {
 public:
@@ -19,8 +20,9 @@ public:
     void Tick(AutopilotContext& context) override;
 
     struct Seen {
-        engine::Vector2 at; // on the ground plane (x, z)
-        bool bomb;          // shows a bomb
+        engine::Vector2 at;       // on the ground plane (x, z)
+        engine::Vector2 velocity; // metres per second, from the last frames
+        bool bomb;                // shows a bomb
     };
     // The stick for a player at `me` (showing a bomb or not) among `others`, in an arena of
     // walls `half` metres from the centre.
@@ -33,6 +35,7 @@ private:
     engine::Vector2 held_;
     bool holding_ = false;
     engine::Weak<BombGameCharacter> player_;
+    std::map<const void*, engine::Vector2> lastSeen_;
 };
 
 } // namespace tenfold

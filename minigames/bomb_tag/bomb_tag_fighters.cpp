@@ -29,7 +29,7 @@ using engine::Vector3;
 using engine::visual::PrimitiveType;
 
 static constexpr Color SKIN = Color::Hex(0xF1C27D);
-static constexpr float BOT_SPEED = 2.6f; // metres per second; the player runs at 3
+static constexpr float BOT_SPEED = 2.3f; // metres per second; the player runs at 3
 // Shirts of the crowd, none of them the player's teal; later bots take them again, darker.
 static constexpr unsigned SHIRTS[] = {0xE63946, 0x457B9D, 0xF4A261, 0x8E44AD, 0xF1C40F, 0x34495E,
                                       0xE76F51, 0x3A86FF, 0xFF70A6, 0x8D99AE, 0x6A994E, 0xBC4749};

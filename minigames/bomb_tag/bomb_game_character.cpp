@@ -67,7 +67,7 @@ void BombGameCharacter::OnTriggerExit(engine::physics::Collider& other) {
 void BombGameCharacter::OnCollideAnotherEnemy() {
     BombController* mine = Controller();
     BombController* theirs = targetEnemyBombController.Get();
-    if (!mine || !theirs || isDead) return;
+    if (!mine || !theirs || isDead || isVictory) return;
     BombController::HandOver(*mine, *theirs);
 }
 

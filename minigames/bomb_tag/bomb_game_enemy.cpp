@@ -115,7 +115,7 @@ void BombGameEnemy::OnTriggerExit(engine::physics::Collider& other) {
 void BombGameEnemy::HandOver() {
     BombController* mine = Controller();
     BombController* theirs = targetEnemyBombController.Get();
-    if (!mine || !theirs || isDead) return;
+    if (!mine || !theirs || isDead || isStopAction) return; // the match is over
     if (!mine->CanTrade() || !theirs->CanTrade() || mine->isHoldingBomb == theirs->isHoldingBomb) return;
     const bool gives = mine->isHoldingBomb;
     Punch(HAND_OVER_PUNCH);

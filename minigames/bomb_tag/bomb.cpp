@@ -9,6 +9,7 @@
 namespace tenfold {
 
 static constexpr float CORD_LENGTH = 0.35f; // metres of a fresh fuse on the model
+static constexpr float BALL_TOP = 0.3f;     // where the cord leaves the ball
 
 void Bomb::Awake() {
     Observer::Instance().AddObserver(ObserverKey::_3sToExplode, this, &Bomb::Flick);
@@ -37,12 +38,12 @@ void Bomb::ShowFuse(float fraction) {
         const engine::Vector3 scale = t.localScale();
         t.SetLocalScale({scale.x, std::max(0.02f, left * CORD_LENGTH), scale.z});
         engine::Vector3 at = t.localPosition();
-        at.y = 0.22f + left * CORD_LENGTH / 2;
+        at.y = BALL_TOP + left * CORD_LENGTH / 2;
         t.SetLocalPosition(at);
     }
     if (engine::GameObject* tip = spark.Get()) {
         engine::Vector3 at = tip->transform().localPosition();
-        at.y = 0.22f + left * CORD_LENGTH;
+        at.y = BALL_TOP + left * CORD_LENGTH;
         tip->transform().SetLocalPosition(at);
     }
 }

@@ -8,8 +8,8 @@
 namespace tenfold::bombtag {
 
 // Where the follow camera sits behind the player, and how far it looks down.
-inline constexpr engine::Vector3 CAMERA_BEHIND{0, 14.0f, -10.0f};
-inline constexpr float CAMERA_PITCH = 52.0f;
+inline constexpr engine::Vector3 CAMERA_BEHIND{0, 20.0f, -12.5f};
+inline constexpr float CAMERA_PITCH = 58.0f;
 
 // Fighters: the states and parameters of the fighter animation relay ("idle", "Run", "Jump",
 // "Punch" ending in EndPunchAnim, "Stun", "Die" ending in OnEndDie, "Revive" ending in

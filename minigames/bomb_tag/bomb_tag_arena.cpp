@@ -56,15 +56,15 @@ void BuildArena(BuildContext& c) {
     c.built.map = map;
     engine::GameObject* arena = world.CreateObject("Arena", map);
     engine::GameObject* ground =
-        Solid(c, arena, "Ground", {0, -1.5f, 0}, {HALF * 2 + 2, 3, HALF * 2 + 2}, Color::Hex(0x5FB3A1));
+        Solid(c, arena, "Ground", {0, -1.5f, 0}, {HALF * 2 + 2, 3, HALF * 2 + 2}, Color::Hex(0x3B5F7A));
     ground->SetLayer(world.layers.NameToLayer(LAYER_GROUND));
     // A painted court: a lighter square and a centre circle.
     Shape(arena, "Court", PrimitiveType::Box, {0, 0.005f, 0}, {HALF * 2 - 2, 0.01f, HALF * 2 - 2},
-          c.Paint("Court", Color::Hex(0x7CCBB8)));
+          c.Paint("Court", Color::Hex(0x3F7CAC)));
     Shape(arena, "CentreCircle", PrimitiveType::Cylinder, {0, 0.012f, 0}, {5, 0.01f, 5},
           c.Paint("CentreCircle", Color::Hex(0xF2E8CF)));
     Shape(arena, "CentreDot", PrimitiveType::Cylinder, {0, 0.018f, 0}, {4.4f, 0.01f, 4.4f},
-          c.Paint("Court", Color::Hex(0x7CCBB8)));
+          c.Paint("Court", Color::Hex(0x3F7CAC)));
 
     engine::GameObject* walkable = world.CreateObject("Walkable", arena);
     walkable->AddComponent<engine::nav::NavMeshSurface>()->size = {HALF * 2 - 1, 0, HALF * 2 - 1};

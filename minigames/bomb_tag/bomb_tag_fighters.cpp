@@ -79,15 +79,15 @@ static void Effects(engine::GameObject& root) {
 static Bomb* HeldBomb(Palette& paint, engine::GameObject& root) {
     engine::World& world = root.world();
     engine::GameObject* go = world.CreateObject("Bomb", &root);
-    go->transform().SetLocalPosition({0, 2.35f, 0});
+    go->transform().SetLocalPosition({0, 2.4f, 0});
     Shape(go, "Ball", PrimitiveType::Sphere, {0, 0, 0}, {0.48f, 0.48f, 0.48f},
           paint("BombBlack", Color::Hex(0x1B1B1E)));
-    Shape(go, "Cap", PrimitiveType::Cylinder, {0, 0.22f, 0}, {0.16f, 0.05f, 0.16f},
+    Shape(go, "Cap", PrimitiveType::Cylinder, {0, 0.3f, 0}, {0.16f, 0.05f, 0.16f},
           paint("BombCap", Color::Hex(0x8D99AE)));
-    engine::GameObject* cord = Shape(go, "Fuse", PrimitiveType::Cylinder, {0, 0.4f, 0}, {0.05f, 0.35f, 0.05f},
+    engine::GameObject* cord = Shape(go, "Fuse", PrimitiveType::Cylinder, {0, 0.4f, 0}, {0.07f, 0.35f, 0.07f},
                                      paint("Fuse", Color::Hex(0xE9C46A)));
     engine::GameObject* spark = Shape(go, "Spark", PrimitiveType::Sphere, {0, 0.57f, 0},
-                                      {0.16f, 0.16f, 0.16f}, paint("Spark", Color::Hex(0xFF5400)));
+                                      {0.16f, 0.16f, 0.16f}, paint("Spark", Color::Hex(0xFFD000)));
     auto* bomb = go->AddComponent<Bomb>();
     bomb->fuse = cord;
     bomb->spark = spark;

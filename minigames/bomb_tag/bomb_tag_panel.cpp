@@ -17,15 +17,15 @@ void DressBombTagPanel(const ShellScene& shell) {
 
     engine::GameObject* clock =
         &layout::Picture(panel, "Clock", "light_frame", {300, 110}, {0, 700})->gameObject();
-    ui->timeText = layout::Label(clock, "timeText", "00:00", {280, 100}, {0, 0}, 72);
+    ui->timeText = layout::Label(clock, "timeText", "00:00", {280, 100}, {0, 0}, 72, layout::PANEL);
     auto* flick = ui->timeText->gameObject().AddComponent<engine::anim::Animator>();
     flick->SetController(bombtag::TimerController());
     ui->timerAnimator = flick;
 
     engine::GameObject* left =
-        &layout::Picture(panel, "FightersLeft", "light_frame", {220, 110}, {-360, 700})->gameObject();
-    ui->enemyLeftText = layout::Label(left, "enemyLeftText", "0", {120, 90}, {-40, 0}, 64, layout::GOLD);
-    layout::Label(left, "Caption", "ALIVE", {120, 50}, {50, 0}, 30);
+        &layout::Picture(panel, "FightersLeft", "light_frame", {260, 110}, {-360, 700})->gameObject();
+    ui->enemyLeftText = layout::Label(left, "enemyLeftText", "0", {110, 90}, {-60, 0}, 64, layout::GOLD);
+    layout::Label(left, "Caption", "ALIVE", {130, 50}, {60, 0}, 32, layout::PANEL);
 }
 
 } // namespace tenfold

@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/world.h"
 #include "engine/visual/light.h"
+#include "fighters/spring_board.h"
 #include "minigames/bomb_tag/bomb_tag_build.h"
 #include "minigames/bomb_tag/bomb_tag_names.h"
 
@@ -83,6 +84,22 @@ void BuildArena(BuildContext& c) {
         for (float z : {-1.0f, 1.0f})
             Shape(arena, "Barrel", PrimitiveType::Cylinder, {x * (HALF - 0.8f), 0.6f, z * (HALF - 0.8f)},
                   {1.0f, 0.6f, 1.0f}, c.Paint("Barrel", Color::Hex(0x264653)));
+
+    // Two spring boards by the side walls throw whoever steps on them back towards the middle.
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject* pad =
+            world.CreateObject(side < 0 ? "SpringBoardLeft" : "SpringBoardRight", arena);
+        pad->transform().SetPosition({side * (HALF - 2.0f), 0.15f, 0});
+        auto* volume = pad->AddComponent<engine::physics::BoxCollider>();
+        volume->isTrigger = true;
+        volume->size = {1.6f, 0.3f, 1.6f};
+        pad->AddComponent<SpringBoard>()->isRight = side < 0;
+        Shape(pad, "Pad", PrimitiveType::Cylinder, {0, -0.1f, 0}, {1.6f, 0.08f, 1.6f},
+              c.Paint("Pad", Color::Hex(0xFFB703)));
+        for (float step : {-0.3f, 0.25f})
+            Shape(pad, "Chevron", PrimitiveType::Box, {-side * step, -0.03f, 0}, {0.12f, 0.04f, 0.9f},
+                  c.Paint("Chevron", Color::Hex(0xFB8500)));
+    }
 
     engine::GameObject* spawns = world.CreateObject("SpawnPoints", map);
     SpawnRings(c, spawns);

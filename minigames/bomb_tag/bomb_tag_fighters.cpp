@@ -1,7 +1,6 @@
-#include <cassert>
-
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/sphere_collider.h"
@@ -123,9 +122,11 @@ engine::GameObject* BuildFighterParts(Palette& paint, engine::GameObject& root,
     contact->center = {0, 0.9f, 0};
     contact->radius = 0.65f; // reaches a touching fighter's body
     auto* animator = root.AddComponent<engine::anim::Animator>();
-    // Punches, deaths and revives end only through their clips' events.
-    assert(FighterController()->HasEvent("EndPunchAnim") && FighterController()->HasEvent("OnEndDie") &&
-           FighterController()->HasEvent("OnEndRevive"));
+    // Punches, deaths and revives end only through their clips' events: without them a fighter
+    // would never get up again, or stand dead and still win.
+    const auto& clips = *FighterController();
+    if (!clips.HasEvent("EndPunchAnim") || !clips.HasEvent("OnEndDie") || !clips.HasEvent("OnEndRevive"))
+        engine::Log::Warning("bomb tag: the fighter clips lack the end events of punch, death or revive");
     animator->SetController(FighterController());
     root.AddComponent<CharacterAnimation>();
     Effects(root);

@@ -119,3 +119,23 @@ TEST_F(Flee, ABotWithoutABombRunsFromItsTargetWithinThreeMetresAndKeepsRunningWh
 
 } // namespace
 } // namespace tenfold
+
+namespace tenfold {
+namespace {
+
+TEST_F(Touch, ASpringBoardByTheWallThrowsThePlayerBackTowardsTheMiddleUntilItLands) {
+    engine::GameObject* pad = w.world.Find("Map/Arena/SpringBoardRight");
+    ASSERT_TRUE(pad);
+    auto* body = w.player->GetComponent<engine::physics::CharacterController>();
+    body->SetEnabled(false);
+    w.player->transform().SetPosition(pad->transform().position() + engine::Vector3{0, 0.2f, 0});
+    body->SetEnabled(true);
+    ASSERT_TRUE(w.StepUntil([&] { return w.player->beingPushed; }, 0.2));
+    const float x = w.player->transform().position().x;
+    EXPECT_EQ(w.sounds->Count("PlayOther Bound"), 1);
+    ASSERT_TRUE(w.StepUntil([&] { return !w.player->beingPushed; }, 2));
+    EXPECT_LT(w.player->transform().position().x, x - 1.5f);
+}
+
+} // namespace
+} // namespace tenfold

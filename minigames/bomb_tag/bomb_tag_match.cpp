@@ -25,16 +25,16 @@ static engine::visual::ParticleSystem* Confetti(engine::GameObject* parent, cons
 static void BuildExplosion(BuildContext& c) {
     engine::GameObject* go = c.world.CreateObject("BombGameParticle", c.built.map);
     auto* particle = go->AddComponent<BombGameParticle>();
-    engine::GameObject* blastObject = c.world.CreateObject("explosion", go);
+    // Fire, with smoke and sparks under it: playing the fire plays them all.
     auto* fire =
-        Particles(blastObject, "Fire", {0, 1.2f, 0}, {Color::Hex(0xFF7B00), 90, 7.0f, 0.45f, 0.9f, 0.2f, 90});
-    Particles(blastObject, "Smoke", {0, 1.0f, 0}, {Color::Hex(0x4A4E69), 40, 2.5f, 0.7f, 1.6f, -0.1f, 60});
-    Particles(blastObject, "Sparks", {0, 1.2f, 0}, {Color::Hex(0xFFE066), 50, 11.0f, 0.14f, 0.6f, 0.8f, 90});
+        Particles(go, "explosion", {0, 1.2f, 0}, {Color::Hex(0xFF7B00), 90, 7.0f, 0.45f, 0.9f, 0.2f, 90});
+    Particles(&fire->gameObject(), "Smoke", {}, {Color::Hex(0x4A4E69), 40, 2.5f, 0.7f, 1.6f, -0.1f, 60});
+    Particles(&fire->gameObject(), "Sparks", {}, {Color::Hex(0xFFE066), 50, 11.0f, 0.14f, 0.6f, 0.8f, 90});
     particle->explosion = fire;
     auto* audio = go->AddComponent<engine::audio::AudioSource>();
     audio->SetClip(BlastClip("Explosion"));
     particle->explosionAudio = audio;
-    blastObject->SetActive(false);
+    fire->gameObject().SetActive(false);
 }
 
 void BuildMatch(BuildContext& c) {

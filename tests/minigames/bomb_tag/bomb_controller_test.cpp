@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fighters/bomb_game_particle.h"
 #include "tests/minigames/bomb_tag/bomb_tag_fixture.h"
 
 namespace tenfold {
@@ -71,6 +72,11 @@ TEST_F(Hands, ABurntFuseExplodesItsHolderAndAFreshBombIsDealtInItsPlace) {
     w.world.Step(0.1);
     EXPECT_TRUE(bots[0]->isDead);
     EXPECT_FALSE(bots[0]->GetComponentInChildren<Bomb>(true)->gameObject().activeSelf());
+    engine::visual::ParticleSystem* blast = BombGameParticle::Find(w.world)->explosion.Get();
+    EXPECT_TRUE(blast->gameObject().activeInHierarchy());
+    EXPECT_TRUE(blast->isPlaying());
+    EXPECT_LT(engine::Vector3::Distance(blast->transform().position(), bots[0]->transform().position()),
+              0.01f);
     EXPECT_EQ(w.FightersLeft(), "6");
     EXPECT_EQ(w.Holders(), holders + 1); // the exploded one's replaced
     EXPECT_EQ(w.Bots().size(), 5u);

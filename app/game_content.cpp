@@ -6,6 +6,7 @@
 #include "minigames/glass_bridge/glass_bridge_minigame.h"
 #include "minigames/paper_flipping/paper_minigame.h"
 #include "minigames/marbles/marbles_minigame.h"
+#include "minigames/bomb_tag/bomb_tag_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
 #include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
@@ -22,6 +23,7 @@ GameContent TenfoldContent() {
                 GlassBridgeMinigame(),
                 PaperMinigame(),
                 MarblesMinigame(),
+                BombTagMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
         .startParts = {[](engine::Scene& scene) { BuildAudioManager(scene.world()); }},

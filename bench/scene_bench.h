@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/game_content.h"
 #include "audio/sound_recipes.h"
@@ -34,7 +35,7 @@ struct SceneBench {
     engine::SettingsStore store = engine::SettingsStore::OpenInMemory();
     Stages stage;
 
-    SceneBench(Stages stage_, int counter) : stage(stage_) {
+    SceneBench(Stages stage_, int counter, GameContent content = TenfoldContent()) : stage(stage_) {
         RegisterSoundRecipes(world);
         Prefs::Bind(&store);
         engine::services::ServicesConfig config;
@@ -45,7 +46,7 @@ struct SceneBench {
         store.SetInt(StageCounterKey(stage), counter);
         store.SetString(PreConsts::SAVE_TIME_DAILY, "2026-03-05 09:00"); // today's reward taken
         store.SetInt(PreConsts::SAVE_NUMBER_DAILY, 1);
-        RegisterGameScenes(world.scenes, TenfoldContent());
+        RegisterGameScenes(world.scenes, std::move(content));
     }
     ~SceneBench() { Prefs::Bind(nullptr); }
     SceneBench(const SceneBench&) = delete;
@@ -66,11 +67,13 @@ using Drive = std::function<void(SceneBench& bench, bool opened)>;
 struct SceneFrameOptions {
     int framesPerOpening = 600;
     int warmFrames = 300; // after each opening, before any frame is measured: the countdown
+    // The game's table, or one whose minigame was built with other settings (a larger crowd).
+    GameContent content = TenfoldContent();
 };
 
 inline void SceneFrames(benchmark::State& state, Stages stage, int counter, const Drive& drive,
                         SceneFrameOptions options = {}) {
-    SceneBench bench(stage, counter);
+    SceneBench bench(stage, counter, std::move(options.content));
     auto open = [&] {
         bench.Open();
         drive(bench, true);

@@ -77,6 +77,16 @@ TEST_F(BotMotion, APunchByChanceArmsTheBoxUntilItsClipEnds) {
     EXPECT_FALSE(bot->punchHitBox->GetComponent<engine::physics::BoxCollider>()->enabled());
 }
 
+TEST_F(BotMotion, APunchByChanceComesAboutAsOftenAsItsChance) {
+    int punches = 0;
+    for (int i = 0; i < 2000; ++i) {
+        bot->Punch(0.2f);
+        punches += bot->isPunching;
+        bot->OnEndPunch();
+    }
+    EXPECT_NEAR(punches, 400, 60);
+}
+
 struct DeadNotes final : engine::Component {
     std::vector<engine::GameObject*> dead;
     void OnEnemyDead(const std::any& data) { dead.push_back(std::any_cast<engine::GameObject*>(data)); }

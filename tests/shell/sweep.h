@@ -8,14 +8,14 @@
 
 namespace tenfold::test {
 
-inline std::vector<int> SweepCounters(std::initializer_list<int> cases) {
+template <class T = int> std::vector<T> SweepCounters(std::initializer_list<T> cases) {
 #ifdef TENFOLD_SANITIZED
     if (cases.size() > 2) return {*cases.begin(), *(cases.end() - 1)};
 #endif
     return cases;
 }
 
-inline std::vector<int> SweepSeeds(std::initializer_list<int> cases) {
+template <class T = int> std::vector<T> SweepSeeds(std::initializer_list<T> cases) {
 #ifdef TENFOLD_SANITIZED
     if (cases.size() > 1) return {*cases.begin()};
 #endif

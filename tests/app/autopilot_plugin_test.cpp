@@ -16,6 +16,7 @@
 #include "shell/level_cycle.h"
 #include "shell/lose_ui.h"
 #include "shell/minigame.h"
+#include "shell/practice.h"
 #include "shell/ui_manager.h"
 #include "shell/win_ui.h"
 #include "tests/app/run_files.h"
@@ -322,6 +323,66 @@ TEST(Practice, AWinOrALossThereGoesBackToTheChooserAndMovesNothingOfTheCycle) {
                   std::string::npos);
         EXPECT_EQ(log.find("ads: show interstitial"), std::string::npos);
     }
+}
+
+} // namespace
+} // namespace tenfold
+
+namespace tenfold {
+namespace {
+
+TEST(SeasonCycle, TheRealMinigamesPlayAcrossTheSeasonsEnd) {
+    TempFolder dir;
+    ShellRunOptions shell;
+    shell.autoplay = AutopilotGoal::Win;
+    shell.levels = 6;
+    SessionSettings settings = Settings(dir, 3000);
+    std::string error;
+    auto session = GameSession::Open(std::move(settings), error);
+    ASSERT_TRUE(session) << error;
+    session->store().SetInt("Save_Level", 9);
+    session->store().SetInt("Save_Level_Show", 9);
+    InstallShellPlugin(*session, shell);
+    session->RunHeadless(false);
+    session->End();
+    EXPECT_EQ(session->exitCode(), 0) << session->failure();
+    EXPECT_EQ(session->Summary().won, 6);
+    EXPECT_EQ(session->Summary().buildIndex, 5);
+    EXPECT_EQ(session->store().GetInt("Save_Level"), 5);
+    EXPECT_EQ(session->store().GetInt("Save_Level_Show"), 15);
+    EXPECT_EQ(
+        EventNames(ReadAll(dir.path() / "analytics.jsonl"), "WIN_LEVEL_"),
+        (std::vector<std::string>{"WIN_LEVEL_009_MARBLE", "WIN_LEVEL_010_PAPER", "WIN_LEVEL_011_GREEN_RED",
+                                  "WIN_LEVEL_012_CANDY", "WIN_LEVEL_013_TUG", "WIN_LEVEL_014_GLASS"}));
+}
+
+// Every practice scene of the build, as each minigame's record lands in the table.
+TEST(Practice, EachPracticeSceneOfTheBuildPlaysToAWinAndALossByTheAutopilot) {
+    int scenes = 0;
+    for (const Minigame& game : TenfoldContent().minigames) {
+        const char* name = PracticeSceneName(game.stage);
+        if (!name) continue;
+        ++scenes;
+        for (const bool win : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (win ? " win" : " loss"));
+            TempFolder dir;
+            ShellRunOptions shell;
+            shell.autoplay = win ? AutopilotGoal::Win : AutopilotGoal::Lose;
+            shell.levels = 1;
+            SessionSettings settings = Settings(dir, 900);
+            settings.openScene = name;
+            std::string error;
+            auto session = GameSession::Open(std::move(settings), error);
+            ASSERT_TRUE(session) << error;
+            InstallShellPlugin(*session, shell);
+            session->RunHeadless(false);
+            session->End();
+            EXPECT_EQ(session->exitCode(), 0) << session->failure();
+            EXPECT_EQ(session->Summary().scene, "ChooseGameScene");
+            EXPECT_EQ(win ? session->Summary().won : session->Summary().lost, 1);
+        }
+    }
+    EXPECT_GE(scenes, 1); // marbles at least
 }
 
 } // namespace

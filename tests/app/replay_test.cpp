@@ -150,3 +150,29 @@ TEST(Replay, AReplayOfAnotherVersionSaysSoAndIsRefused) {
 
 } // namespace
 } // namespace tenfold
+
+namespace tenfold {
+namespace {
+
+TEST(Replay, BringsItsOwnChoicesSoOthersBesideItAreABadOption) {
+    TempFolder work, data;
+    std::ofstream(work / "run.replay") << "tenfold-replay 1\nversion 0.0.0-old\nseed 1\nend 10\n";
+    for (const char* other : {"--seed", "--levels", "--seconds"}) {
+        const auto result = RunTenfold({"--headless", "--data", data.path().string(), "--replay",
+                                        (work / "run.replay").string(), other, "3"});
+        EXPECT_EQ(result.status, 2) << other;
+    }
+}
+
+TEST(SceneOption, AnUnknownSceneIsABadOptionNamingTheScenesThereAre) {
+    TempFolder data;
+    const auto result = RunTenfold({"--headless", "--data", data.path().string(), "--scene", "Loading"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("--scene: no scene \"Loading\" in this build; it opens \"ChooseGameScene\""),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(data / "log.txt"));
+}
+
+} // namespace
+} // namespace tenfold

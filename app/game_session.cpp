@@ -6,6 +6,8 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <type_traits>
+#include <variant>
 
 #include "ads/native_prefs.h"
 #include "audio/sound_recipes.h"
@@ -14,6 +16,7 @@
 #include "engine/input/input_system.h"
 #include "engine/nav/navigation_system.h"
 #include "shell/game_scenes.h"
+#include "shell/opening_scene.h"
 #include "shell/prefs.h"
 
 namespace tenfold {
@@ -52,6 +55,19 @@ bool GameSession::Start(std::string& error) {
         error = "cannot open the settings store " + (dir / "settings.db").string();
         return false;
     }
+    if (settings_.storeAtStart) {
+        store_->DeleteAll();
+        for (const engine::StoreEntry& e : *settings_.storeAtStart)
+            std::visit(
+                [&](const auto& v) {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, int>) store_->SetInt(e.key, v);
+                    if constexpr (std::is_same_v<V, float>) store_->SetFloat(e.key, v);
+                    if constexpr (std::is_same_v<V, std::string>) store_->SetString(e.key, v);
+                },
+                e.value);
+    }
+    storeFound_ = store_->Dump();
     Prefs::Bind(&*store_);
 
     services_ = &world_->System<engine::services::PlatformServices>();
@@ -76,6 +92,7 @@ bool GameSession::Start(std::string& error) {
     // Levels opened again, in this run or a later one, skip their navigation mesh build.
     world_->System<engine::nav::NavigationSystem>().cache.SetDirectory(dir / "navmesh");
     RegisterGameScenes(world_->scenes, TenfoldContent());
+    world_->System<OpeningScene>().name = settings_.openScene;
     world_->scenes.LoadScene(START_SCENE_INDEX);
     world_->scenes.ProcessLoads(); // the start scene is up before the first frame
     engine::GameObject* flusher = world_->CreateObject("StoreFlush");

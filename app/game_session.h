@@ -25,6 +25,9 @@ struct SessionSettings {
     engine::services::ServicesConfig services;
     std::vector<ScriptCommand> script;
     std::optional<double> seconds; // stop after this much unscaled time
+    std::string openScene;         // by name, in place of the reached level; empty: that level
+    // Replaces whatever the settings store holds before anything reads it (a replay).
+    std::optional<std::vector<engine::StoreEntry>> storeAtStart;
 };
 
 // The closing line of a headless run.
@@ -69,6 +72,8 @@ public:
     engine::services::PlatformServices& services() { return *services_; }
     engine::SettingsStore& store() { return *store_; }
     const SessionSettings& settings() const { return settings_; }
+    // The settings store as the run found it, before the game read or wrote it.
+    const std::vector<engine::StoreEntry>& storeFound() const { return storeFound_; }
 
     // Replaces where `tap`, `touch`, `joystick` and `key` go.
     void SetScriptInput(std::unique_ptr<ScriptInput> input) { input_ = std::move(input); }
@@ -104,6 +109,7 @@ private:
     std::optional<engine::SettingsStore> store_;
     std::unique_ptr<ScriptInput> input_;
     std::vector<std::unique_ptr<SessionPlugin>> plugins_;
+    std::vector<engine::StoreEntry> storeFound_;
     std::size_t nextLine_ = 0;
     bool started_ = false;
     bool finished_ = false;

@@ -1,19 +1,27 @@
 #include "app/run_command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <sstream>
 
 #include "app/autopilot_plugin.h"
 #include "app/data_dir.h"
+#include "app/game_content.h"
 #include "app/game_session.h"
+#include "app/replay.h"
+#include "app/replay_run.h"
 #include "app/script.h"
 #include "app/window_run.h"
 #include "engine/services/services_config.h"
+#include "shell/minigame.h"
+#include "shell/practice.h"
 
 namespace tenfold {
 
@@ -52,6 +60,59 @@ std::uint64_t SeedFromWallClock() {
     mix.generate(words, words + 2);
     // Kept below 2^53 so the summary line's number reads back exactly anywhere.
     return ((std::uint64_t(words[0]) << 32) | words[1]) & ((std::uint64_t(1) << 53) - 1);
+}
+
+// The scenes a run may open by name: the game chooser and the practice scenes of the
+// minigames in the build.
+std::vector<std::string> ScenesByName(const GameContent& content) {
+    std::vector<std::string> names{CHOOSE_GAME_SCENE};
+    for (const Minigame& game : content.minigames)
+        if (const char* practice = PracticeSceneName(game.stage)) names.emplace_back(practice);
+    return names;
+}
+
+bool OpenableByName(const GameContent& content, const std::string& name) {
+    const auto names = ScenesByName(content);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string OpenableNames(const GameContent& content) {
+    std::string out;
+    for (const std::string& name : ScenesByName(content)) out += (out.empty() ? "\"" : ", \"") + name + "\"";
+    return out;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Takes the run's choices from the replay; the problem, or empty.
+std::string ApplyReplay(const Replay& replay, RunOptions& o, SessionSettings& settings) {
+    o.seed = replay.seed;
+    o.levels = replay.levels;
+    o.seconds = replay.seconds;
+    o.scene = replay.scene;
+    o.services.clear();
+    o.script.clear();
+    o.autoplay = replay.autoplay == "win"    ? AutoplayMode::Win
+                 : replay.autoplay == "lose" ? AutoplayMode::Lose
+                                             : AutoplayMode::Off;
+    if (!replay.services.empty()) {
+        auto parsed = engine::services::ParseServicesConfig(replay.services);
+        if (!parsed.config) return "its services: " + parsed.error;
+        settings.services = std::move(*parsed.config);
+    }
+    settings.services.localTime = replay.localTime;
+    if (!replay.script.empty()) {
+        auto parsed = ParseScript(replay.script);
+        if (!parsed.commands) return "its script: " + parsed.error;
+        settings.script = std::move(*parsed.commands);
+    }
+    settings.storeAtStart = replay.store;
+    return {};
 }
 
 int BadInput(const std::string& message) {
@@ -122,20 +183,51 @@ void AddRunOptions(CLI::App& app, RunOptions& o) {
             },
             "WxH"));
     app.add_option("--ui-dump", o.uiDump, "At the end of the run, write the UI tree as JSON lines");
+    CLI::Option* record =
+        app.add_option("--record", o.record, "Write everything that decides the run into FILE");
+    CLI::Option* replay =
+        app.add_option("--replay", o.replay, "Play a recorded run again (same log and analytics)");
+    record->excludes(replay);
+    // A replay brings its own choices; mixing others in would not replay the run.
+    for (const char* own : {"--seed", "--services", "--seconds", "--levels", "--autoplay", "--script"})
+        replay->excludes(own);
+    app.add_option("--scene", o.scene,
+                   "Open this scene by name after start-up in place of the reached level: "
+                   "\"ChooseGameScene\" or one of its practice scenes (\"Marble Game\", ...)");
 }
 
-int RunGame(const RunOptions& o) {
+int RunGame(const RunOptions& given) {
+    RunOptions o = given;
     SessionSettings settings;
+    std::optional<Replay> replay;
+    if (!o.replay.empty()) {
+        auto loaded = LoadReplay(o.replay);
+        if (!loaded.replay) return BadInput("replay " + o.replay + ": " + loaded.error);
+        if (loaded.replay->version != TENFOLD_VERSION)
+            return BadInput("replay " + o.replay + " was recorded by version " + loaded.replay->version +
+                            "; this is version " + TENFOLD_VERSION + ", which does not play it");
+        replay = std::move(loaded.replay);
+        if (std::string why = ApplyReplay(*replay, o, settings); !why.empty())
+            return BadInput("replay " + o.replay + ": " + why);
+    }
+    std::string servicesText, scriptText;
     if (!o.services.empty()) {
         auto loaded = engine::services::LoadServicesConfig(o.services);
         if (!loaded.config) return BadInput("services file " + o.services + ": " + loaded.error);
         settings.services = std::move(*loaded.config);
+        servicesText = FileText(o.services);
     }
     if (!o.script.empty()) {
         auto loaded = LoadScript(o.script);
         if (!loaded.commands) return BadInput("script " + o.script + ": " + loaded.error);
         settings.script = std::move(*loaded.commands);
+        scriptText = FileText(o.script);
     }
+
+    if (!o.scene.empty() && !OpenableByName(TenfoldContent(), o.scene))
+        return BadInput("--scene: no scene \"" + o.scene + "\" in this build; it opens " +
+                        OpenableNames(TenfoldContent()));
+    settings.openScene = o.scene;
 
     const bool window = !o.headless && DisplayAvailable();
     if (!o.headless && !window) std::cerr << "tenfold: no display; running headless\n";
@@ -143,6 +235,8 @@ int RunGame(const RunOptions& o) {
         std::cerr << "tenfold: --screenshot needs a window; a headless run takes none\n";
 
     settings.dataDir = ResolveDataDir(o.data);
+    // A replay never writes over the player's own store unless it is given a folder.
+    if (replay && o.data.empty() && !settings.dataDir.empty()) settings.dataDir /= "replay";
     std::string whyNot;
     if (settings.dataDir.empty()) {
         std::cerr << "tenfold: no data folder: give --data DIR\n";
@@ -161,13 +255,45 @@ int RunGame(const RunOptions& o) {
     }
     settings.seconds = o.seconds;
 
+    const std::filesystem::path androidPrefs = settings.dataDir / "android_prefs.json";
+    if (replay) {
+        std::error_code ec;
+        if (replay->androidPrefs) {
+            std::ofstream(androidPrefs, std::ios::binary | std::ios::trunc) << *replay->androidPrefs;
+        } else {
+            std::filesystem::remove(androidPrefs, ec);
+        }
+    }
+    Replay header;
+    if (!o.record.empty()) {
+        header.version = TENFOLD_VERSION;
+        header.seed = settings.seed;
+        header.services = servicesText;
+        if (std::error_code ec; std::filesystem::exists(androidPrefs, ec))
+            header.androidPrefs = FileText(androidPrefs);
+        header.levels = o.levels;
+        header.seconds = o.seconds;
+        header.scene = o.scene;
+        header.script = scriptText;
+    }
+
     std::string error;
     auto session = GameSession::Open(std::move(settings), error);
     if (!session) {
         std::cerr << "tenfold: " << error << '\n';
         return 1;
     }
-    InstallShellPlugin(*session, ShellOptionsFor(o, !window));
+    const ShellRunOptions shell = ShellOptionsFor(o, !window);
+    if (!o.record.empty()) {
+        // The autopilot as resolved: a replay elsewhere must not guess it from the display.
+        header.autoplay = !shell.autoplay ? "off" : *shell.autoplay == AutopilotGoal::Win ? "win" : "lose";
+        if (!RecordRun(*session, o.record, std::move(header), error)) {
+            std::cerr << "tenfold: " << error << '\n';
+            return 1;
+        }
+    }
+    if (replay) PlayReplay(*session, std::move(*replay));
+    InstallShellPlugin(*session, shell);
     if (window) {
         WindowRunOptions shown{o.width, o.height, o.screenshot, o.at.value_or(0.0)};
         if (!RunInWindow(*session, shown, error)) session->Fail(error);

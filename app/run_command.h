@@ -30,6 +30,9 @@ struct RunOptions {
     std::optional<double> at;
     int width = 720, height = 1280;
     std::string uiDump;
+    std::string scene;  // the scene the loader opens, by name, in place of the reached level
+    std::string record; // write the run into this replay file
+    std::string replay; // play this replay file again in place of the options above
 };
 
 void AddRunOptions(CLI::App& app, RunOptions& options);

@@ -5,6 +5,7 @@
 #include "framework/observer.h"
 #include "shell/gamemanager.h"
 #include "shell/persistant_value.h"
+#include "shell/practice.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
 #include "shell/shell_texts.h"
@@ -76,7 +77,7 @@ void GamePlayUI::BeginPlay() {
     if (auto* bar = boosterUI.Get()) bar->gameObject().SetActive(true);
     Gamemanager* manager = Gamemanager::ins.Get();
     if (manager) manager->StartGame();
-    if (PersistantValue* pv = PersistantValue::Instance(world())) ++pv->countGamePlayed;
+    if (PersistantValue* pv = PersistantValue::Instance(world()); pv && !InPractice()) ++pv->countGamePlayed;
     SetActive(panelStartGame, false);
     if (manager && manager->levels == Stages::glass) {
         SetActive(CntrlrPanel, true);

@@ -63,8 +63,14 @@ void RegisterGameScenes(engine::SceneManager& scenes, GameContent content) {
     }
     scenes.Register(LOADING_SCENE, LOADING_SCENE_INDEX, BuildLoadingScene);
     scenes.Register(CHOOSE_GAME_SCENE, -1, BuildChooseGameScene);
-    for (const Minigame& game : shared->minigames)
+    for (const Minigame& game : shared->minigames) {
         if (game.autopilot) RegisterAutopilot(game.stage, game.autopilot);
+        const Stages stage = game.stage;
+        if (const char* practice = PracticeSceneName(stage))
+            scenes.Register(practice, -1, [stage, shared](engine::Scene& scene) {
+                BuildLevelScene(scene, stage, *shared, true);
+            });
+    }
 }
 
 void BuildStartScene(engine::Scene& scene, const GameContent& content) {
@@ -119,26 +125,31 @@ void BuildChooseGameScene(engine::Scene& scene) {
     const struct {
         const char* name;
         const char* label;
+        Stages stage;
         engine::Weak<ui::Button>* field;
     } buttons[] = {
-        {"survivalGame", "SURVIVAL", &chooser->survivalGame},
-        {"bombGame", "BOMB", &chooser->bombGame},
-        {"jumpingGame", "JUMPING", &chooser->jumpingGame},
-        {"hideAndSeekGame", "HIDE AND SEEK", &chooser->hideAndSeekGame},
-        {"marbleGame", "MARBLES", &chooser->marbleGame},
+        {"survivalGame", "SURVIVAL", Stages::survival, &chooser->survivalGame},
+        {"bombGame", "BOMB", Stages::bomb, &chooser->bombGame},
+        {"jumpingGame", "JUMPING", Stages::jumping, &chooser->jumpingGame},
+        {"hideAndSeekGame", "HIDE AND SEEK", Stages::hideandseek, &chooser->hideAndSeekGame},
+        {"marbleGame", "MARBLES", Stages::marble, &chooser->marbleGame},
     };
     float y = 500;
     for (auto& b : buttons) {
         ui::Button* button = ui::CreateButton(root, b.name, {640, 180}, {0, y});
-        ui::CreateText(&button->gameObject(), "Label", b.label, {600, 120})->SetFontSize(56);
+        const bool inBuild = scene.world().scenes.HasScene(PracticeSceneName(b.stage));
+        const std::string label = std::string(b.label) + (inBuild ? "" : " (SOON)");
+        ui::CreateText(&button->gameObject(), "Label", label, {600, 120})->SetFontSize(inBuild ? 56 : 44);
+        button->SetInteractable(inBuild);
         *b.field = button;
         y -= 240;
     }
 }
 
-void BuildLevelScene(engine::Scene& scene, Stages stage, const GameContent& content) {
+void BuildLevelScene(engine::Scene& scene, Stages stage, const GameContent& content, bool practice) {
     auto* manager = scene.CreateObject("Gamemanager")->AddComponent<Gamemanager>();
     manager->levels = stage;
+    manager->practice = practice;
     manager->nameMap = static_cast<NameMap>(static_cast<int>(stage)); // the first map is red light's
     const Minigame* game = content.Find(stage);
     if (game && game->build) game->build(scene, *manager);

@@ -27,8 +27,9 @@ public:
 
     Stages levels = Stages::green;
     NameMap nameMap = NameMap::MAP2;
-    bool startLevel = false;                        // the countdown has ended; never cleared within the scene
-    bool gameOver = false;                          // a minigame has decided the level
+    bool startLevel = false; // the countdown has ended; never cleared within the scene
+    bool gameOver = false;   // a minigame has decided the level
+    bool practice = false;   // opened from the game chooser: outside the cycle (shell/practice.h)
     std::vector<engine::Weak<RaceBot>> enemiesList; // bots still in the race
     std::vector<engine::Weak<RaceBot>> DummyList;   // bots caught moving, waiting to be shot
     engine::Weak<RaceRunner> player;

@@ -5,6 +5,7 @@
 #include "shell/analytics_names.h"
 #include "shell/gamemanager.h"
 #include "shell/persistant_value.h"
+#include "shell/practice.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
 #include "shell/shell_services.h"
@@ -70,6 +71,7 @@ void HomeUI::CheckInternet() {
 }
 
 void HomeUI::LogLevelStart() {
+    if (InPractice()) return; // no level of the cycle starts
     const int day = Prefs::SAVELEVELSHOW();
     Gamemanager* manager = Gamemanager::ins.Get();
     const std::string name =

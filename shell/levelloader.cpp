@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/level_cycle.h"
+#include "shell/opening_scene.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
 
@@ -45,7 +46,9 @@ engine::Sequence levelloader::Dots() {
 }
 
 engine::Sequence levelloader::LoadLevel() {
-    asyncOperation = world().scenes.LoadSceneAsync(Prefs::SAVELEVEL());
+    const OpeningScene* opening = world().FindSystem<OpeningScene>();
+    asyncOperation = opening && !opening->name.empty() ? world().scenes.LoadSceneAsync(opening->name)
+                                                       : world().scenes.LoadSceneAsync(Prefs::SAVELEVEL());
     if (!asyncOperation) co_return; // the scene manager said why
     asyncOperation->allowSceneActivation = false;
     float x = 0;

@@ -20,7 +20,7 @@ std::array<engine::ui::Button*, 2> LoseUI::ChoiceButtons() {
 }
 
 void LoseUI::Fail(float delay) {
-    DecideResult("LoseUI.Fail", "Failmethod", delay, [this] { Failmethod(); });
+    DecideResultOrPractice("LoseUI.Fail", "Failmethod", delay, false, [this] { Failmethod(); });
 }
 
 void LoseUI::Failmethod() {

@@ -14,7 +14,7 @@ void PersistantValue::Awake() {
 
 void PersistantValue::ClaimGoldToPig() {
     Gamemanager* manager = Gamemanager::ins.Get();
-    if (manager && manager->startLevel) Prefs::AddSAVEPIGBANK(1);
+    if (manager && manager->startLevel && !manager->practice) Prefs::AddSAVEPIGBANK(1);
 }
 
 } // namespace tenfold

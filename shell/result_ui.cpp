@@ -4,8 +4,10 @@
 #include "engine/scene/world.h"
 #include "shell/analytics_names.h"
 #include "shell/gamemanager.h"
+#include "shell/practice.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
+#include "shell/run_tally.h"
 #include "shell/shell_services.h"
 #include "shell/sound_player.h"
 #include "shell/ui_manager.h"
@@ -24,6 +26,23 @@ void ResultUI::LogLevelEvent(const char* prefix) {
     Gamemanager* manager = Gamemanager::ins.Get();
     const std::string levelName = PreConsts::LevelName(manager ? manager->levels : Stages::green);
     LogAnalytics(world(), LevelEvent(prefix, Prefs::SAVELEVELSHOW()) + "_" + levelName);
+}
+
+void ResultUI::DecideResultOrPractice(std::string_view by, std::string method, float delay, bool won,
+                                      std::function<void()> open) {
+    if (!InPractice()) {
+        DecideResult(by, std::move(method), delay, std::move(open));
+        return;
+    }
+    DecideResult(by, std::move(method), delay, [this, won] { EndPractice(won); });
+}
+
+void ResultUI::EndPractice(bool won) {
+    engine::Log::Info(std::string("practice: ") + (won ? "won" : "lost") + "; back to the game chooser");
+    RunTally& tally = world().System<RunTally>();
+    won ? tally.LevelWon() : tally.LevelLost();
+    world().clock.timeScale = 1.0f; // a minigame may have frozen its ending
+    world().scenes.LoadScene(CHOOSE_GAME_SCENE);
 }
 
 bool ResultUI::ClickChoice() {

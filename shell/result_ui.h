@@ -17,6 +17,10 @@ protected:
     // seconds under the invoke name `method`. In a scene without a screen switcher, or once
     // the result is decided, nothing opens.
     void DecideResult(std::string_view by, std::string method, float delay, std::function<void()> open);
+    // The same, except in practice, where after `delay` the scene goes back to the game
+    // chooser instead of opening a screen; `won` says which result it was.
+    void DecideResultOrPractice(std::string_view by, std::string method, float delay, bool won,
+                                std::function<void()> open);
     // Logs `prefix` with the day shown and the minigame's level name, e.g. "…_3_Green_Red".
     void LogLevelEvent(const char* prefix);
 
@@ -36,6 +40,8 @@ protected:
     void TakeChoice();
 
 private:
+    void EndPractice(bool won);
+
     bool choiceTaken_ = false;
 };
 

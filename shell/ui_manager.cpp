@@ -6,6 +6,7 @@
 #include "shell/game_play_ui.h"
 #include "shell/home_ui.h"
 #include "shell/lose_ui.h"
+#include "shell/practice.h"
 #include "shell/prefs.h"
 #include "shell/reward_screens.h"
 #include "shell/run_tally.h"
@@ -30,7 +31,8 @@ void UIManager::OpenFirstScreen() {
     lastNumberDaily = Prefs::SAVENUMBERDAILY();
     currentTime = LocalNow(world());
     const DailyOffer offer = DailyDueTest(lastTimeString, lastNumberDaily, currentTime);
-    if (!offer.due) {
+    // Practice goes straight to play; the daily reward waits for the cycle.
+    if (!offer.due || InPractice()) {
         ShowUI(MenuUI::HomeUI);
         return;
     }

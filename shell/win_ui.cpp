@@ -23,7 +23,7 @@ std::array<engine::ui::Button*, 2> WinUI::ChoiceButtons() {
 }
 
 void WinUI::Win(float delay) {
-    DecideResult("WinUI.Win", "Winmethod", delay, [this] { Winmethod(); });
+    DecideResultOrPractice("WinUI.Win", "Winmethod", delay, true, [this] { Winmethod(); });
 }
 
 void WinUI::Winmethod() {

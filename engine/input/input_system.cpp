@@ -68,6 +68,9 @@ void InputSystem::PreUpdate() {
     for (auto& p : pointers_) p.lastFramePosition = p.position;
     auto batch = std::move(queue_);
     queue_.clear();
+    if (source_) batch = source_(appliedFrame_);
+    if (tap_)
+        for (const auto& event : batch) tap_(appliedFrame_, event);
     const bool covered = blocked();
     for (auto& event : batch)
         if (!covered || !Starts(event)) Apply(event);

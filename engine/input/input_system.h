@@ -65,6 +65,15 @@ public:
     void SetBlocker(std::function<bool()> blocked) { blocker_ = std::move(blocked); }
     bool blocked() const { return blocker_ && blocker_(); }
 
+    // Recording and replaying a run's input. The tap hears every event PreUpdate takes from
+    // the queue, with the frame it is applied in. With a source, what was queued is dropped
+    // (a window's events, scripts, autopilots) and the source's events for the frame are
+    // applied in its place.
+    using InputTap = std::function<void(std::int64_t frame, const InputEvent& event)>;
+    using InputSource = std::function<std::vector<InputEvent>(std::int64_t frame)>;
+    void SetTap(InputTap tap) { tap_ = std::move(tap); }
+    void SetSource(InputSource source) { source_ = std::move(source); }
+
     void PreUpdate() override;
 
     // Pointer and touch. Button 0 is the primary pointer; other buttons never press.
@@ -164,6 +173,8 @@ private:
     std::int64_t appliedFrame_ = -1;
     mutable std::set<std::string, std::less<>> warned_;
     std::function<bool()> blocker_;
+    InputTap tap_;
+    InputSource source_;
 };
 
 } // namespace engine::input

@@ -24,6 +24,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject* go = owned.get();
     objects_.emplace(go, std::move(owned));
+    ++objectsCreated_;
     if (parent) {
         go->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&go->transform_);

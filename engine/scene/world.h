@@ -86,6 +86,9 @@ public:
     template <class S> S* FindSystem() const;
 
     std::size_t objectCount() const { return objects_.size(); }
+    // Grows by one with every object created; a lookup cached by name stays valid while it
+    // stands still (destroyed objects read as none through their weak handles).
+    std::uint64_t objectsCreated() const { return objectsCreated_; }
 
 private:
     friend class GameObject;
@@ -125,6 +128,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
     bool paused_ = false;
     bool quitting_ = false;
+    std::uint64_t objectsCreated_ = 0;
 };
 
 template <class T> T* World::FindObjectOfType(bool includeInactive) const {

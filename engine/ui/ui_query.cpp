@@ -15,6 +15,10 @@
 
 namespace engine::ui {
 
+bool IsElement(const GameObject& go) {
+    return go.GetComponent<RectTransform>() && go.GetComponentInParent<Canvas>();
+}
+
 namespace {
 
 std::vector<std::string_view> Split(std::string_view path) {
@@ -35,10 +39,6 @@ bool Matches(const GameObject& go, const std::vector<std::string_view>& parts) {
     for (std::size_t i = parts.size(); i-- > 0; t = t->parent())
         if (!t || t->gameObject().name() != parts[i]) return false;
     return true;
-}
-
-bool IsElement(const GameObject& go) {
-    return go.GetComponent<RectTransform>() && go.GetComponentInParent<Canvas>();
 }
 
 std::vector<GameObject*> Candidates(World& world, std::string_view path) {
@@ -134,10 +134,19 @@ bool Tap(World& world, std::string_view path) {
         Log::Warning("tap " + std::string(path) + ": nothing by that name is visible and interactable");
         return false;
     }
-    auto* rect = target->GetComponent<RectTransform>();
+    return TapElement(world, *target, path);
+}
+
+bool MatchesPath(const GameObject& go, std::string_view path) {
+    const auto parts = Split(path);
+    return !parts.empty() && Matches(go, parts);
+}
+
+bool TapElement(World& world, GameObject& target, std::string_view path) {
+    auto* rect = target.GetComponent<RectTransform>();
     const Vector2 pixels = rect->rootCanvas()->CanvasToScreen(rect->CanvasCenter());
     auto hit = world.System<EventSystem>().Raycast(pixels);
-    if (!hit || !Reaches(*hit->object, *target)) {
+    if (!hit || !Reaches(*hit->object, target)) {
         Log::Warning("tap " + std::string(path) +
                      (hit ? ": covered by " + hit->object->name()
                           : std::string(": nothing at its centre takes a touch")));

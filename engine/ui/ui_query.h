@@ -37,4 +37,12 @@ std::optional<Vector2> CenterOf(World& world, std::string_view path);
 // covers its centre and would take the touch instead.
 bool Tap(World& world, std::string_view path);
 
+// The pieces of the lookups above, for callers that keep their own index of objects by
+// name: whether `go` is a UI element, and whether it matches a path of names from its end.
+bool IsElement(const GameObject& go);
+bool MatchesPath(const GameObject& go, std::string_view path);
+// Tap on `target` itself (visible and interactable, as Tap chooses it); `path` names it in
+// the warnings.
+bool TapElement(World& world, GameObject& target, std::string_view path);
+
 } // namespace engine::ui

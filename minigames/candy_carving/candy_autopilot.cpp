@@ -23,7 +23,7 @@ static bool LooksPressed(const engine::visual::Renderer& r) {
 
 void CandyAutopilot::Tick(AutopilotContext& c) {
     // The countdown shows once carving is on.
-    if (!engine::ui::IsVisible(c.world, candy::TIMER)) {
+    if (!c.hands.Sees(candy::TIMER)) {
         if (finger_) c.hands.TouchUp();
         finger_.reset();
         return;

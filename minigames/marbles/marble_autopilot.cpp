@@ -44,8 +44,8 @@ void MarbleAutopilot::Tick(AutopilotContext& c) {
     const Gamemanager* manager = Gamemanager::ins.Get();
     if (!manager || !manager->startLevel || manager->gameOver) return;
     MarbleAxis* gauge = c.world.FindObjectOfType<MarbleAxis>();
-    const bool aiming = engine::ui::IsVisible(c.world, AIM_HINT);
-    const bool powering = engine::ui::IsVisible(c.world, POWER_HINT);
+    const bool aiming = c.hands.Sees(AIM_HINT);
+    const bool powering = c.hands.Sees(POWER_HINT);
     if (!gauge || (!aiming && !powering)) {
         // Between throws: the next marble gets a fresh spot.
         if (tappedStrength_) Forget();

@@ -16,7 +16,7 @@ static engine::ui::RectTransform* Rect(engine::World& world, const char* path) {
 
 void TugAutopilot::Tick(AutopilotContext& c) {
     if (goal_ == AutopilotGoal::Lose) return;
-    if (!engine::ui::IsVisible(c.world, tug::GAUGE_BUTTON)) return;
+    if (!c.hands.Sees(tug::GAUGE_BUTTON)) return;
     if (!zone_ || !marker_) {
         zone_ = Rect(c.world, tug::ZONE);
         marker_ = Rect(c.world, tug::MARKER);

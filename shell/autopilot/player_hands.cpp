@@ -10,13 +10,15 @@ namespace tenfold {
 using engine::input::InputSystem;
 
 bool PlayerHands::CanTap(std::string_view path) const {
-    engine::GameObject* element = engine::ui::FindElement(world_, path);
+    engine::GameObject* element = lookup_.Find(path);
     return element && engine::ui::IsVisible(*element) && engine::ui::IsInteractable(*element);
 }
 
 bool PlayerHands::Tap(std::string_view path) {
     // Checked first so that looking for something that is not there stays quiet.
-    return CanTap(path) && engine::ui::Tap(world_, path);
+    if (!CanTap(path)) return false;
+    engine::GameObject* target = lookup_.Tappable(path);
+    return target && engine::ui::TapElement(world_, *target, path);
 }
 
 void PlayerHands::TouchDown(engine::Vector2 canvasPoint) {

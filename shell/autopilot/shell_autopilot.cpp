@@ -59,11 +59,11 @@ void ShellAutopilot::Update() {
     }
     if (now < waitUntil_) return;
     if (HandlePopUps()) return;
-    if (engine::ui::IsVisible(world_, "WinUI")) {
+    if (hands_.Sees("WinUI")) {
         TapAndWait("WinUI/NextLevel");
         return;
     }
-    if (engine::ui::IsVisible(world_, "LoseUI")) {
+    if (hands_.Sees("LoseUI")) {
         TapAndWait("LoseUI/RetryLevel");
         return;
     }
@@ -71,7 +71,7 @@ void ShellAutopilot::Update() {
     if (!played_) {
         // The first map's opening hides the home screen's buttons for a moment; play waits.
         // No pause after this tap: a level may open with something to watch from its first frame.
-        if (engine::ui::IsVisible(world_, "HomeUI") && hands_.Tap("TapToStartButton")) {
+        if (hands_.Sees("HomeUI") && hands_.Tap("TapToStartButton")) {
             played_ = true;
             playedAt_ = now;
         }
@@ -81,17 +81,17 @@ void ShellAutopilot::Update() {
 }
 
 bool ShellAutopilot::HandlePopUps() {
-    if (engine::ui::IsVisible(world_, "PopUpRate")) {
+    if (hands_.Sees("PopUpRate")) {
         // OK closes it without rating; where OK waits for a choice, three stars come first.
         if (!TapAndWait("PopUpRate/OkButton")) TapAndWait("PopUpRate/Star3");
         return true;
     }
-    if (engine::ui::IsVisible(world_, "PopUpComplete")) {
+    if (hands_.Sees("PopUpComplete")) {
         TapAndWait("OnContinueButtonClick");
         return true;
     }
-    if (engine::ui::IsVisible(world_, "PopUpWelcome")) return true; // it opens the next level itself
-    if (engine::ui::IsVisible(world_, "PopUpDaily")) {
+    if (hands_.Sees("PopUpWelcome")) return true; // it opens the next level itself
+    if (hands_.Sees("PopUpDaily")) {
         if (!TapAndWait("PopUpDaily/claimButton")) TapAndWait("PopUpDaily/backButton");
         return true;
     }

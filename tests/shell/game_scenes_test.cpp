@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ui_query.h"
+#include "shell/choose_game_scene.h"
 #include "shell/game_scenes.h"
 #include "shell/gamemanager.h"
 #include "shell/minigame.h"
@@ -86,6 +88,39 @@ TEST(GameScenes, TheTableRegistersEachMinigamesAutopilot) {
     EXPECT_NE(MakeAutopilot(Stages::marble, AutopilotGoal::Win), nullptr);
     EXPECT_EQ(MakeAutopilot(Stages::paper, AutopilotGoal::Win), nullptr);
     UnregisterAutopilot(Stages::marble);
+}
+
+TEST(GameScenes, TheChooserOffersThePracticeSceneOfEachMinigameInTheTableAndNoOther) {
+    StartupWorld w;
+    GameContent content;
+    content.minigames.push_back({.stage = Stages::marble, .build = {}, .dressShell = {}, .autopilot = {}});
+    content.minigames.push_back({.stage = Stages::glass, .build = {}, .dressShell = {}, .autopilot = {}});
+    RegisterGameScenes(w.world.scenes, std::move(content));
+    // Glass has no practice scene of the chooser; the four brawling games are not in this table.
+    for (const char* name : {"Survival Game", "Bomb Game", "Jumping Game", "HideAndSeek Game"})
+        EXPECT_FALSE(w.world.scenes.HasScene(name)) << name;
+    ASSERT_TRUE(w.world.scenes.HasScene("Marble Game"));
+    w.world.scenes.LoadScene(CHOOSE_GAME_SCENE);
+    w.world.Frame();
+    const struct {
+        const char* button;
+        bool offered;
+    } cases[] = {{"survivalGame", false},
+                 {"bombGame", false},
+                 {"jumpingGame", false},
+                 {"hideAndSeekGame", false},
+                 {"marbleGame", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::ui::IsInteractable(w.world, c.button), c.offered) << c.button;
+        EXPECT_EQ(engine::ui::TextOf(w.world, c.button)->ends_with("(SOON)"), !c.offered) << c.button;
+    }
+    w.world.FindObjectOfType<ChooseGameScene>()->OnMarbleClick();
+    w.world.Frame();
+    EXPECT_EQ(w.activeName(), "Marble Game");
+    auto* manager = w.world.FindObjectOfType<Gamemanager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->levels, Stages::marble);
+    EXPECT_TRUE(manager->practice);
 }
 
 TEST(GameScenes, AFreshInstallOpensTheFirstLevelAfterStartLoadingAndTheAppOpenAd) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "boosters/booster_name.h"
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "framework/observer.h"
 
@@ -41,6 +42,8 @@ void JumpingGameCharacter::OnPush() {
 void JumpingGameCharacter::BePushed(engine::Vector3 startPosition) {
     if (beingPushed || isDead) return;
     beingPushed = true;
+    engine::Log::Info("DBG player shoved at " + std::to_string(transform().position().x) + "," +
+                      std::to_string(transform().position().z));
     if (auto* effects = Effects()) effects->PlayPushEffect();
     PlaySound(AudioEntityName::PUNCH);
     isJumping = true;

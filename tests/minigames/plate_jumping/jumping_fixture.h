@@ -31,6 +31,11 @@ struct JumpingWorld : test::LevelSceneWorld {
         Play();
         StepUntil([&] { return !match->readyState; }, 6);
     }
+    // Every jumper frozen where it stands, so that only the rounds go on.
+    void HoldEverybody() {
+        player->SetReadyState(true);
+        for (JumpingGameEnemy* bot : Bots()) bot->SetReadyState(true);
+    }
     std::vector<JumpingGameEnemy*> Bots() {
         std::vector<JumpingGameEnemy*> bots;
         for (auto& handle : match->listEnemy)

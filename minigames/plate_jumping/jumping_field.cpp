@@ -28,7 +28,7 @@ void BuildArena(BuildContext& c) {
                                     c.Paint("Pit", Color::Hex(0x1B263B)));
     (void)pit;
     for (int i = 0; i < 8; ++i) {
-        const float angle = static_cast<float>(i) * 45.0f;
+        const float angle = 22.5f + static_cast<float>(i) * 45.0f; // none straight behind a screen
         const Vector3 at = engine::Quaternion::Euler(0, angle, 0) * Vector3{0, -12, 34};
         Shape(c.built.map, "Pillar", PrimitiveType::Cylinder, at, {3, 12, 3},
               c.Paint("Pillar", Color::Hex(0x415A77)));

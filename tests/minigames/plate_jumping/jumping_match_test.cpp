@@ -112,5 +112,19 @@ TEST(JumpingMatch, APlayerStillFallingWhenTheRoundsEndGetsNoVictory) {
     EXPECT_EQ(w.services.analytics().Count("LOSE_LEVEL_001_HIDE"), 1);
 }
 
+TEST(JumpingMatch, APlayerAlreadyFallingWhenTheLastBotFallsGetsNoVictory) {
+    JumpingWorld w(1);
+    w.PlayToRounds();
+    w.player->SetCharacterPosition({40, 0, 0});
+    w.world.Step(0.2);
+    ASSERT_TRUE(w.player->falled);
+    for (JumpingGameEnemy* bot : w.Bots()) bot->Die();
+    w.world.Step(1.1);
+    EXPECT_FALSE(w.player->isDead);
+    EXPECT_TRUE(w.notices.empty());
+    ASSERT_TRUE(w.StepUntil([&] { return w.Lost(); }, 5));
+    EXPECT_EQ(w.notices, std::vector<std::string>{"GameOver"});
+}
+
 } // namespace
 } // namespace tenfold

@@ -7,6 +7,7 @@
 #include "minigames/paper_flipping/paper_minigame.h"
 #include "minigames/marbles/marbles_minigame.h"
 #include "minigames/bomb_tag/bomb_tag_minigame.h"
+#include "minigames/plate_jumping/plate_jumping_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
 #include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
@@ -24,6 +25,7 @@ GameContent TenfoldContent() {
                 PaperMinigame(),
                 MarblesMinigame(),
                 BombTagMinigame(),
+                PlateJumpingMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
         .startParts = {[](engine::Scene& scene) { BuildAudioManager(scene.world()); }},

@@ -1,0 +1,33 @@
+#include "minigames/plate_jumping/jumping_scene.h"
+
+#include "engine/scene/world.h"
+#include "engine/visual/renderer.h"
+#include "minigames/plate_jumping/jumping_build.h"
+#include "minigames/plate_jumping/jumping_game_character.h"
+#include "minigames/plate_jumping/jumping_game_manager.h"
+#include "minigames/plate_jumping/jumping_names.h"
+#include "shell/gamemanager.h"
+
+namespace tenfold {
+
+using namespace jumping;
+
+JumpingScene BuildPlateJumping(engine::Scene& scene, Gamemanager& manager) {
+    engine::World& world = scene.world();
+    world.layers.Define(LAYER_CHARACTER);
+    world.layers.Define(LAYER_ENEMY);
+    world.layers.Define(LAYER_GROUND);
+    BuildContext c{scene, world, std::make_shared<engine::visual::MaterialPalette>(), {}};
+    BuildArena(c);
+    BuildPlatesAndScreens(c);
+    BuildJumpers(c);
+    BuildMatch(c);
+    BuildCamera(c);
+    manager.map = c.built.map;
+    manager.enemiesList.clear();
+    if (auto* body = c.built.player->transform().Find("Model/Body"))
+        manager.skinnedMesh = body->gameObject().GetComponent<engine::visual::SkinnedMeshRenderer>();
+    return c.built;
+}
+
+} // namespace tenfold

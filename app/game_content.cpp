@@ -3,6 +3,7 @@
 #include "audio/audio_manager_builder.h"
 #include "boosters/booster_scene.h"
 #include "minigames/candy_carving/candy_carving_minigame.h"
+#include "minigames/hide_and_seek/hide_and_seek_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
 #include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
@@ -16,6 +17,7 @@ GameContent TenfoldContent() {
                 RedLightMinigame(),
                 CandyCarvingMinigame(),
                 TugOfWarMinigame(),
+                HideAndSeekMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
         .startParts = {[](engine::Scene& scene) { BuildAudioManager(scene.world()); }},

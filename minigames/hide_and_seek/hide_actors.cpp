@@ -56,16 +56,19 @@ static void HiderEffects(engine::GameObject& root) {
     auto* p = root.AddComponent<BombGameEntityParticle>();
     p->stunEffect = Particles(&root, "stunEffect", {0, 2.2f, 0},
                               {Color::Hex(0xFFE066), 12, 1.2f, 0.14f, 0.6f, -0.1f, 60, true});
-    p->landEffect = Particles(&root, "landEffect", {0, 0.05f, 0}, {Color::Hex(0xD9CAB3), 24, 2.0f, 0.18f, 0.5f, 0.2f, 80});
+    p->landEffect = Particles(&root, "landEffect", {0, 0.05f, 0},
+                              {Color::Hex(0xD9CAB3), 24, 2.0f, 0.18f, 0.5f, 0.2f, 80});
     p->stunExplosionEffect = Particles(&root, "stunExplosionEffect", {0, 1.4f, 0},
                                        {Color::White(), 30, 4.0f, 0.12f, 0.4f, 0.3f, 90});
     p->bloodPoolEffect = Particles(&root, "bloodPoolEffect", {0, 0.1f, 0},
                                    {Color::Hex(0x9D0208), 40, 1.5f, 0.35f, 1.6f, 0.1f, 85});
-    p->flashEffect = Particles(&root, "flashEffect", {0, 1.0f, 0}, {Color::Hex(0xA0E7FF), 50, 4.0f, 0.18f, 0.6f, 0, 90});
+    p->flashEffect =
+        Particles(&root, "flashEffect", {0, 1.0f, 0}, {Color::Hex(0xA0E7FF), 50, 4.0f, 0.18f, 0.6f, 0, 90});
     auto* blood = root.AddComponent<SurvivalGameEntityParticle>();
     blood->bloodSplashEffect = Particles(&root, "bloodSplashEffect", {0, 1.2f, 0},
                                          {Color::Hex(0xD00000), 40, 4.5f, 0.14f, 0.7f, 1.0f, 35});
-    blood->bloodPoolEffect = Particles(&root, "bloodPool", {0, 0.1f, 0}, {Color::Hex(0x9D0208), 30, 1.2f, 0.4f, 2.5f, 0.1f, 85});
+    blood->bloodPoolEffect =
+        Particles(&root, "bloodPool", {0, 0.1f, 0}, {Color::Hex(0x9D0208), 30, 1.2f, 0.4f, 2.5f, 0.1f, 85});
 }
 
 // The body, contact volume, animator, feet, punch box and model of a hider.
@@ -93,7 +96,8 @@ static engine::GameObject* HiderParts(MaterialPalette& paint, engine::GameObject
     box->isTrigger = true;
     box->size = {0.6f, 0.6f, 0.6f};
     auto* punch = fist->AddComponent<PunchHitBox>();
-    punch->PunchEffect = Particles(fist, "PunchEffect", {}, {Color::Hex(0xFFF3B0), 20, 3.5f, 0.12f, 0.3f, 0, 90});
+    punch->PunchEffect =
+        Particles(fist, "PunchEffect", {}, {Color::Hex(0xFFF3B0), 20, 3.5f, 0.12f, 0.3f, 0, 90});
 
     engine::GameObject* model = world.CreateObject("Model", &root);
     Shape(model, "Head", PrimitiveType::Sphere, {0, 1.62f, 0}, {0.5f, 0.5f, 0.5f}, paint("Skin", SKIN));
@@ -121,16 +125,16 @@ static void BuildPlayer(BuildContext& c) {
     auto* skinned = shirt->AddComponent<engine::visual::SkinnedMeshRenderer>();
     skinned->sharedMesh = engine::visual::Mesh::Primitive(PrimitiveType::Capsule);
     skinned->SetSharedMaterial(teal);
-    SoundBank(*root, {AudioEntityName::RUN, AudioEntityName::PUNCH, AudioEntityName::LAND, AudioEntityName::STUN,
-                      AudioEntityName::PLAYER_DIE_1, AudioEntityName::PLAYER_DIE_2});
+    SoundBank(*root, {AudioEntityName::RUN, AudioEntityName::PUNCH, AudioEntityName::LAND,
+                      AudioEntityName::STUN, AudioEntityName::PLAYER_DIE_1, AudioEntityName::PLAYER_DIE_2});
 
     auto* player = root->AddComponent<HideAndSeekCharacter>();
     player->groundCheck = &root->transform().Find("groundCheck")->gameObject();
     player->punchHitBox = root->GetComponentInChildren<PunchHitBox>(true);
     engine::GameObject* arrow = world.CreateObject("arrowOnHead", root);
     arrow->transform().SetLocalPosition({0, 3.0f, 0});
-    Shape(arrow, "Arrow", PrimitiveType::Box, {0, 0, 0}, {0.34f, 0.34f, 0.08f}, c.Paint("Arrow", Color::Hex(0x39FF6A)),
-          {0, 0, 45});
+    Shape(arrow, "Arrow", PrimitiveType::Box, {0, 0, 0}, {0.34f, 0.34f, 0.08f},
+          c.Paint("Arrow", Color::Hex(0x39FF6A)), {0, 0, 45});
     player->arrowOnHead = arrow;
     c.built.player = player;
 }
@@ -143,8 +147,9 @@ static void BuildBot(MaterialPalette& paint, engine::GameObject& root, int index
     auto look = paint("Shirt" + std::to_string(index % shirts), Color::Hex(SHIRTS[index % shirts]));
     engine::GameObject* model = HiderParts(paint, root, look);
     Shape(model, "Body", PrimitiveType::Capsule, {0, 0.98f, 0}, {0.62f, 0.45f, 0.5f}, look);
-    SoundBank(root, {AudioEntityName::RUN, AudioEntityName::PUNCH, AudioEntityName::LAND, AudioEntityName::STUN,
-                     AudioEntityName::BOT_DIE_1, AudioEntityName::BOT_DIE_2, AudioEntityName::BOT_DIE_3});
+    SoundBank(root,
+              {AudioEntityName::RUN, AudioEntityName::PUNCH, AudioEntityName::LAND, AudioEntityName::STUN,
+               AudioEntityName::BOT_DIE_1, AudioEntityName::BOT_DIE_2, AudioEntityName::BOT_DIE_3});
     auto* agent = root.AddComponent<engine::nav::NavMeshAgent>();
     agent->speed = HIDER_SPEED;
     agent->radius = 0.4f;
@@ -183,9 +188,10 @@ static void BuildSeeker(MaterialPalette& paint, engine::GameObject& root) {
     engine::GameObject* model = world.CreateObject("Model", &root);
     auto suit = paint("SeekerSuit", Color::Hex(0xE5387A));
     Shape(model, "Body", PrimitiveType::Capsule, {0, 1.05f, 0}, {0.75f, 0.55f, 0.6f}, suit);
-    Shape(model, "Head", PrimitiveType::Sphere, {0, 1.85f, 0}, {0.55f, 0.55f, 0.55f}, paint("Mask", Color::Hex(0x1B1B1E)));
-    Shape(model, "Sign", PrimitiveType::Cylinder, {0, 1.88f, 0.27f}, {0.2f, 0.01f, 0.2f}, paint("Sign", Color::White()),
-          {90, 0, 0});
+    Shape(model, "Head", PrimitiveType::Sphere, {0, 1.85f, 0}, {0.55f, 0.55f, 0.55f},
+          paint("Mask", Color::Hex(0x1B1B1E)));
+    Shape(model, "Sign", PrimitiveType::Cylinder, {0, 1.88f, 0.27f}, {0.2f, 0.01f, 0.2f},
+          paint("Sign", Color::White()), {90, 0, 0});
     for (float side : {-1.0f, 1.0f})
         Shape(model, "Leg", PrimitiveType::Capsule, {side * 0.18f, 0.42f, 0}, {0.24f, 0.24f, 0.24f}, suit);
     engine::GameObject* arm = world.CreateObject("ArmR", model);
@@ -203,12 +209,13 @@ static void BuildSeeker(MaterialPalette& paint, engine::GameObject& root) {
     cone->drawHeight = 0.03f - CONE_HEIGHT;
     cone->VisionObstructingLayer = world.layers.GetMask({LAYER_WALL, LAYER_CHARACTER, LAYER_ENEMY});
 
-    AudioEntity* bank =
-        SoundBank(root, {AudioEntityName::BOSS_PUNCH_1, AudioEntityName::BOSS_PUNCH_2, AudioEntityName::BOSS_PUNCH_3});
+    AudioEntity* bank = SoundBank(
+        root, {AudioEntityName::BOSS_PUNCH_1, AudioEntityName::BOSS_PUNCH_2, AudioEntityName::BOSS_PUNCH_3});
     auto* seeker = root.AddComponent<HideAndSeekGameBoss>();
     seeker->audioEntity = bank;
     seeker->visionCone = cone;
-    seeker->punchEffect = Particles(&root, "punchEffect", {0, 1.2f, 0.8f}, {Color::Hex(0xFFF3B0), 30, 4.0f, 0.16f, 0.35f, 0, 90});
+    seeker->punchEffect = Particles(&root, "punchEffect", {0, 1.2f, 0.8f},
+                                    {Color::Hex(0xFFF3B0), 30, 4.0f, 0.16f, 0.35f, 0, 90});
     seeker->bigMap = {{-MAP_HALF, 0, -MAP_HALF}, {MAP_HALF, 0, MAP_HALF}, 2 * MAP_HALF, 2 * MAP_HALF};
 }
 
@@ -219,7 +226,9 @@ void BuildActors(BuildContext& c) {
     entities->character = c.built.player;
     for (engine::GameObject* p : c.hiderPoints) entities->enemySpawnablePositions.emplace_back(p);
     for (engine::GameObject* p : c.seekerPoints) entities->bossSpawnablePositions.emplace_back(p);
-    entities->enemyTemplate = [paint = c.paint](engine::GameObject& g, int index) { BuildBot(*paint, g, index); };
+    entities->enemyTemplate = [paint = c.paint](engine::GameObject& g, int index) {
+        BuildBot(*paint, g, index);
+    };
     entities->bossTemplate = [paint = c.paint](engine::GameObject& g, int) { BuildSeeker(*paint, g); };
     c.built.entities = entities;
 }

@@ -14,7 +14,8 @@ HideAndSeekCharacter::HideAndSeekCharacter() : PlayerFighter(PlayerMotionRow(Sta
 void HideAndSeekCharacter::Die() {
     if (isDead) return;
     isDead = true;
-    PlaySound(world().random.Range(1, 3) == 1 ? AudioEntityName::PLAYER_DIE_1 : AudioEntityName::PLAYER_DIE_2);
+    PlaySound(world().random.Range(1, 3) == 1 ? AudioEntityName::PLAYER_DIE_1
+                                              : AudioEntityName::PLAYER_DIE_2);
     if (haveBoost) {
         Flash();
         return;

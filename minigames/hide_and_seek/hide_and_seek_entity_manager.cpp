@@ -24,7 +24,8 @@ void HideAndSeekEntityManager::Spawn(int numberEnemy, int numberBoss, bool ready
     SpawnBoss(numberBoss, readyState);
 }
 
-engine::GameObject* HideAndSeekEntityManager::TakePoint(std::vector<engine::Weak<engine::GameObject>>& points) {
+engine::GameObject*
+HideAndSeekEntityManager::TakePoint(std::vector<engine::Weak<engine::GameObject>>& points) {
     std::erase_if(points, [](const engine::Weak<engine::GameObject>& p) { return !p; });
     if (points.empty()) return nullptr;
     const int pick = world().random.Range(0, static_cast<int>(points.size()));
@@ -43,10 +44,9 @@ void HideAndSeekEntityManager::SpawnEnemy(int count, bool readyState) {
         engine::GameObject* point = TakePoint(enemySpawnablePositions);
         if (!point) break;
         const int index = static_cast<int>(enemyList.size());
-        engine::GameObject* go = world().Instantiate([&](engine::GameObject& g) { enemyTemplate(g, index); },
-                                                     "Hider" + std::to_string(index),
-                                                     point->transform().position(), engine::Quaternion::Identity(),
-                                                     &gameObject());
+        engine::GameObject* go = world().Instantiate(
+            [&](engine::GameObject& g) { enemyTemplate(g, index); }, "Hider" + std::to_string(index),
+            point->transform().position(), engine::Quaternion::Identity(), &gameObject());
         auto* bot = go->GetComponent<HideAndSeekGameEnemy>();
         if (!bot) continue;
         bot->SetReadyState(readyState);
@@ -65,10 +65,11 @@ void HideAndSeekEntityManager::SpawnBoss(int count, bool readyState) {
     for (int i = 0; i < count; ++i) {
         engine::GameObject* point = TakePoint(bossSpawnablePositions);
         if (!point) break;
-        const engine::Quaternion turned = point->transform().rotation() * engine::Quaternion::Euler(0, 180, 0);
-        engine::GameObject* go =
-            world().Instantiate([&](engine::GameObject& g) { bossTemplate(g, i); }, "Seeker" + std::to_string(i),
-                                point->transform().position(), turned, &gameObject());
+        const engine::Quaternion turned =
+            point->transform().rotation() * engine::Quaternion::Euler(0, 180, 0);
+        engine::GameObject* go = world().Instantiate([&](engine::GameObject& g) { bossTemplate(g, i); },
+                                                     "Seeker" + std::to_string(i),
+                                                     point->transform().position(), turned, &gameObject());
         auto* boss = go->GetComponent<HideAndSeekGameBoss>();
         if (!boss) continue;
         boss->SetReadyState(readyState);

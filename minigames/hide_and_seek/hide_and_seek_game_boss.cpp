@@ -59,7 +59,8 @@ int HideAndSeekGameBoss::DrawBlock() {
         if (!allowed.empty()) break;
         lastPatrolBlock.pop_front(); // a memory as large as the map: forget the oldest
     }
-    const int pick = allowed[static_cast<std::size_t>(world().random.Range(0, static_cast<int>(allowed.size())))];
+    const int pick =
+        allowed[static_cast<std::size_t>(world().random.Range(0, static_cast<int>(allowed.size())))];
     if (static_cast<int>(lastPatrolBlock.size()) >= numberBlockToRepatrol) lastPatrolBlock.pop_front();
     lastPatrolBlock.push_back(pick);
     return pick;

@@ -9,7 +9,8 @@ namespace tenfold {
 HideAndSeekGameEnemy::HideAndSeekGameEnemy() : BotFighter(BotMotionRow(Stages::hideandseek)) {}
 
 SurvivalGameEntityParticle* HideAndSeekGameEnemy::Blood() {
-    if (!_survivalGameEntityParticle) _survivalGameEntityParticle = GetComponent<SurvivalGameEntityParticle>();
+    if (!_survivalGameEntityParticle)
+        _survivalGameEntityParticle = GetComponent<SurvivalGameEntityParticle>();
     return _survivalGameEntityParticle.Get();
 }
 

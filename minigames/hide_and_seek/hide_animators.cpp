@@ -23,18 +23,23 @@ std::shared_ptr<const engine::anim::CompiledController> FighterController() {
         AnimatorController c;
         for (const char* flag : {A::MOVE, A::JUMP, A::PUNCH, A::STUN}) c.AddBool(flag);
         for (const char* trigger : {A::DIE, A::WIN, A::DEFEAT}) c.AddTrigger(trigger);
-        c.AddState(A::STATE_IDLE, Pose("Idle", 1.2f, true)
-                                      .Curve(MODEL, CurveProperty::LocalScale,
-                                             {{0, {1, 1, 1}}, {0.6f, {1.03f, 0.97f, 1.03f}}, {1.2f, {1, 1, 1}}}));
+        c.AddState(A::STATE_IDLE,
+                   Pose("Idle", 1.2f, true)
+                       .Curve(MODEL, CurveProperty::LocalScale,
+                              {{0, {1, 1, 1}}, {0.6f, {1.03f, 0.97f, 1.03f}}, {1.2f, {1, 1, 1}}}));
         // Crouched and quick: a hider ducks as it runs.
         c.AddState("Run", Pose("Run", 0.32f, true)
                               .Curve(MODEL, CurveProperty::LocalPosition,
-                                     {{0, {0, -0.12f, 0}}, {0.08f, {0, -0.04f, 0}}, {0.16f, {0, -0.12f, 0}},
-                                      {0.24f, {0, -0.04f, 0}}, {0.32f, {0, -0.12f, 0}}})
+                                     {{0, {0, -0.12f, 0}},
+                                      {0.08f, {0, -0.04f, 0}},
+                                      {0.16f, {0, -0.12f, 0}},
+                                      {0.24f, {0, -0.04f, 0}},
+                                      {0.32f, {0, -0.12f, 0}}})
                               .Curve(MODEL, CurveProperty::LocalEulerAngles,
                                      {{0, {22, 0, 5}}, {0.16f, {22, 0, -5}}, {0.32f, {22, 0, 5}}}));
-        c.AddState(A::JUMP,
-                   Pose("Jump", 0.5f, true).Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {-15, 0, 0}}}));
+        c.AddState(
+            A::JUMP,
+            Pose("Jump", 0.5f, true).Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {-15, 0, 0}}}));
         c.AddState(A::PUNCH, Pose("Punch", 0.35f, false)
                                  .Curve(ARM, CurveProperty::LocalEulerAngles,
                                         {{0, {0, 0, 0}}, {0.12f, {-100, 0, 0}}, {0.35f, {0, 0, 0}}})
@@ -42,16 +47,18 @@ std::shared_ptr<const engine::anim::CompiledController> FighterController() {
         c.AddState(A::STUN, Pose("Stun", 0.6f, true)
                                 .Curve(MODEL, CurveProperty::LocalEulerAngles,
                                        {{0, {0, 0, 12}}, {0.3f, {0, 0, -12}}, {0.6f, {0, 0, 12}}}));
-        c.AddState(A::DIE, Pose("Die", 0.8f, false)
-                               .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.4f, {-90, 0, 0}}})
-                               .Curve(MODEL, CurveProperty::LocalPosition, {{0, {0, 0, 0}}, {0.4f, {0, 0.25f, 0}}})
-                               .Event(0.8f, "OnEndDie"));
+        c.AddState(A::DIE,
+                   Pose("Die", 0.8f, false)
+                       .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.4f, {-90, 0, 0}}})
+                       .Curve(MODEL, CurveProperty::LocalPosition, {{0, {0, 0, 0}}, {0.4f, {0, 0.25f, 0}}})
+                       .Event(0.8f, "OnEndDie"));
         c.AddState(A::WIN, Pose("Win", 0.6f, true)
                                .Curve(MODEL, CurveProperty::LocalPosition,
                                       {{0, {0, 0, 0}}, {0.3f, {0, 0.5f, 0}}, {0.6f, {0, 0, 0}}})
                                .Curve(ARM, CurveProperty::LocalEulerAngles, {{0, {-170, 0, 0}}}));
-        c.AddState(A::DEFEAT,
-                   Pose("Defeat", 1.0f, true).Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {25, 0, 0}}}));
+        c.AddState(
+            A::DEFEAT,
+            Pose("Defeat", 1.0f, true).Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {25, 0, 0}}}));
         for (const char* from : {A::STATE_IDLE, "Run"}) {
             c.AddTransition(from, A::PUNCH).If(A::PUNCH);
             c.AddTransition(from, A::JUMP).If(A::JUMP);
@@ -78,11 +85,12 @@ std::shared_ptr<const engine::anim::CompiledController> CameraController() {
         c.AddState("Idle", AnimationClip::Looping(1.0f, "Idle")
                                .Curve("", CurveProperty::LocalPosition, {{0, OVERVIEW}})
                                .Curve("", CurveProperty::LocalEulerAngles, {{0, OVERVIEW_ANGLES}}));
-        c.AddState("General", AnimationClip::Once(2.0f, "General")
-                                  .Curve("", CurveProperty::LocalPosition, {{0, OVERVIEW}, {2.0f, CAMERA_BEHIND}})
-                                  .Curve("", CurveProperty::LocalEulerAngles,
-                                         {{0, OVERVIEW_ANGLES}, {2.0f, {CAMERA_PITCH, 0, 0}}})
-                                  .Event(2.0f, "SetToPrefferedAngle"));
+        c.AddState("General",
+                   AnimationClip::Once(2.0f, "General")
+                       .Curve("", CurveProperty::LocalPosition, {{0, OVERVIEW}, {2.0f, CAMERA_BEHIND}})
+                       .Curve("", CurveProperty::LocalEulerAngles,
+                              {{0, OVERVIEW_ANGLES}, {2.0f, {CAMERA_PITCH, 0, 0}}})
+                       .Event(2.0f, "SetToPrefferedAngle"));
         c.AddState("Follow", AnimationClip::Looping(1.0f, "Follow"));
         c.AddTransition("General", "Follow").ExitTime(1.0f);
         return c.Compile();
@@ -94,9 +102,10 @@ std::shared_ptr<const engine::anim::CompiledController> TimerController() {
     static const auto compiled = [] {
         AnimatorController c;
         c.AddState(STATE_TIMER_IDLE, AnimationClip::Looping(1.0f, "Idle"));
-        c.AddState(STATE_TIMER_FLICK, AnimationClip::Looping(0.5f, STATE_TIMER_FLICK)
-                                          .Curve("", CurveProperty::LocalScale,
-                                                 {{0, {1, 1, 1}}, {0.25f, {1.25f, 1.25f, 1}}, {0.5f, {1, 1, 1}}}));
+        c.AddState(STATE_TIMER_FLICK,
+                   AnimationClip::Looping(0.5f, STATE_TIMER_FLICK)
+                       .Curve("", CurveProperty::LocalScale,
+                              {{0, {1, 1, 1}}, {0.25f, {1.25f, 1.25f, 1}}, {0.5f, {1, 1, 1}}}));
         return c.Compile();
     }();
     return compiled;

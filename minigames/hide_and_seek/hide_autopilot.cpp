@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/nav/navigation_system.h"
 #include "engine/scene/world.h"
 #include "minigames/hide_and_seek/hide_and_seek_character.h"
 #include "minigames/hide_and_seek/hide_and_seek_game_boss.h"
@@ -75,8 +76,12 @@ float HideAutopilot::Danger(Vector2 p, const std::vector<Seeker>& seekers) {
         // Its sight grows with the countdown: keep a margin beyond what it draws now.
         const float reach = s.reach + 3.0f;
         if (seen && inCone && d < reach) danger += 1000 + (reach - d) * 20;
-        if (seen) danger += std::max(0.0f, reach * 1.5f + 4 - d) * 4;
-        else danger += std::max(0.0f, 7 - d) * 4;
+        // In the open it may turn this way any moment.
+        if (seen) danger += std::max(0.0f, reach + 6 - d) * 8;
+        // Behind a wall is no hiding place once it walks round the end.
+        if (d < 4) danger += 400 + (4 - d) * 100;
+        const float near = std::max(0.0f, 11 - d);
+        danger += near * near;
     }
     return danger;
 }
@@ -87,7 +92,7 @@ Vector2 HideAutopilot::Steer(Vector2 me, float speed, const std::vector<Seeker>&
         Vector2 p = me;
         for (float t : {0.3f, 0.7f, 1.2f}) {
             const Vector2 next = me + d * (speed * t);
-            if (!Walkable(next)) return std::numeric_limits<float>::infinity();
+            if (!Walkable(next) || WallBetween(p, next)) return std::numeric_limits<float>::infinity();
             std::vector<Seeker> ahead = seekers;
             for (Seeker& s : ahead) s.at = s.at + s.velocity * t;
             worst = std::max(worst, Danger(next, ahead));
@@ -114,6 +119,54 @@ void HideAutopilot::Hold(PlayerHands& hands, Vector2 stick) {
     hands.Joystick(stick.x, stick.y);
     held_ = stick;
     holding_ = true;
+}
+
+// Where to hide next: of the open points of the map, those the seekers will least likely
+// see in the next seconds, reached by a walk that stays out of their sight.
+std::optional<Vector2> HideAutopilot::PickHidingPlace(engine::World& world, Vector2 me, float speed,
+                                                      const std::vector<Seeker>& seekers) {
+    auto later = [&](float t) {
+        std::vector<Seeker> ahead = seekers;
+        for (Seeker& s : ahead) s.at = s.at + s.velocity * std::min(t, 1.5f);
+        return ahead;
+    };
+    const std::vector<Seeker> soon = later(2.0f);
+    struct Spot {
+        Vector2 at;
+        float danger;
+    };
+    std::vector<Spot> spots;
+    for (float z = -hide::MAP_HALF + 1.5f; z < hide::MAP_HALF - 1; z += 2)
+        for (float x = -hide::MAP_HALF + 1.5f; x < hide::MAP_HALF - 1; x += 2)
+            if (Walkable({x, z})) spots.push_back({{x, z}, Danger({x, z}, soon)});
+    std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.danger < b.danger; });
+    auto& nav = world.System<engine::nav::NavigationSystem>();
+    std::optional<Vector2> best;
+    float bestScore = std::numeric_limits<float>::infinity();
+    const std::size_t tries = std::min<std::size_t>(spots.size(), 14);
+    for (std::size_t i = 0; i < tries; ++i) {
+        const engine::nav::NavMeshPath path =
+            nav.CalculatePath({me.x, 0, me.y}, {spots[i].at.x, 0, spots[i].at.y});
+        if (path.status != engine::nav::NavMeshPathStatus::Complete || path.corners.size() < 2) continue;
+        // The walk, a metre at a time, against where the seekers will be by then.
+        float worst = spots[i].danger, walked = 0;
+        for (std::size_t k = 1; k < path.corners.size(); ++k) {
+            const Vector2 a{path.corners[k - 1].x, path.corners[k - 1].z},
+                b{path.corners[k].x, path.corners[k].z};
+            const float leg = Length(b - a);
+            for (float along = 0; along < leg; along += 1.0f) {
+                const Vector2 p = a + (b - a) * (along / std::max(leg, 1e-3f));
+                worst = std::max(worst, Danger(p, later((walked + along) / speed)));
+            }
+            walked += leg;
+        }
+        const float score = worst + walked * 0.5f;
+        if (score < bestScore) {
+            bestScore = score;
+            best = spots[i].at;
+        }
+    }
+    return best;
 }
 
 // What the floor shows of a seeker's cone: its longest ray and its spread.
@@ -166,7 +219,26 @@ void HideAutopilot::Tick(AutopilotContext& c) {
         Hold(c.hands, Length(to) > 1e-3f ? to / Length(to) : Vector2{});
         return;
     }
-    Hold(c.hands, Steer(me, player->speed, seekers));
+    replanIn_ -= dt;
+    if (replanIn_ <= 0 || !goal_point_) {
+        replanIn_ = 0.4f;
+        if (auto spot = PickHidingPlace(c.world, me, player->speed, seekers)) goal_point_ = spot;
+    }
+    Vector2 stick = Steer(me, player->speed, seekers);
+    if (goal_point_ && Length(*goal_point_ - me) > 0.6f) {
+        auto& nav = c.world.System<engine::nav::NavigationSystem>();
+        const engine::nav::NavMeshPath path =
+            nav.CalculatePath({me.x, 0, me.y}, {goal_point_->x, 0, goal_point_->y});
+        if (path.corners.size() >= 2) {
+            const Vector2 next{path.corners[1].x - me.x, path.corners[1].z - me.y};
+            const float danger = Danger(me, seekers);
+            // Walk the planned way unless a seeker is upon the player right now.
+            if (Length(next) > 1e-3f && danger < 1000) stick = next / Length(next);
+        }
+    } else if (goal_point_ && Danger(me, seekers) < 400) {
+        stick = {};
+    }
+    Hold(c.hands, stick);
 }
 
 } // namespace tenfold

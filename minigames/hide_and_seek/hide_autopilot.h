@@ -5,6 +5,7 @@
 // seeker has a clear view, far from them and behind walls, until the countdown ends. To
 // lose it walks into the nearest seeker's cone.
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -32,6 +33,9 @@ public:
     static engine::Vector2 Steer(engine::Vector2 me, float speed, const std::vector<Seeker>& seekers);
     // Whether a wall stands between two points.
     static bool WallBetween(engine::Vector2 a, engine::Vector2 b);
+    // The open point to walk to next, if any can be reached.
+    static std::optional<engine::Vector2> PickHidingPlace(engine::World& world, engine::Vector2 me,
+                                                          float speed, const std::vector<Seeker>& seekers);
 
 private:
     void Hold(PlayerHands& hands, engine::Vector2 stick);
@@ -39,6 +43,8 @@ private:
     engine::Vector2 held_;
     bool holding_ = false;
     engine::Weak<HideAndSeekCharacter> player_;
+    std::optional<engine::Vector2> goal_point_;
+    float replanIn_ = 0; // seconds
     std::map<const void*, engine::Vector2> lastSeen_;
 };
 

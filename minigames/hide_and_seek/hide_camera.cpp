@@ -17,7 +17,8 @@ void BuildCamera(BuildContext& c) {
     auto* camera = eye->AddComponent<engine::visual::Camera>();
     camera->fieldOfView = 55;
     camera->backgroundColor = engine::Color::Hex(0x9BD4F5);
-    eye->AddComponent<engine::visual::CameraBrain>()->defaultBlend = {engine::visual::BlendStyle::EaseInOut, 1.0f};
+    eye->AddComponent<engine::visual::CameraBrain>()->defaultBlend = {engine::visual::BlendStyle::EaseInOut,
+                                                                      1.0f};
     eye->AddComponent<engine::audio::AudioListener>();
 
     // The opening looks over the whole map, then comes down behind the player.

@@ -19,12 +19,24 @@ using engine::visual::PrimitiveType;
 const std::vector<HideWall>& HideAndSeekInnerWalls() {
     static const std::vector<HideWall> walls = {
         // Four huts round the middle and four in the corners.
-        {{-8, -8}, {4, 4}},   {{8, -8}, {4, 4}},    {{-8, 8}, {4, 4}},    {{8, 8}, {4, 4}},
-        {{-15, -15}, {4, 3}}, {{15, -15}, {3, 4}},  {{-15, 15}, {3, 4}},  {{15, 15}, {4, 3}},
+        {{-8, -8}, {4, 4}},
+        {{8, -8}, {4, 4}},
+        {{-8, 8}, {4, 4}},
+        {{8, 8}, {4, 4}},
+        {{-15, -15}, {4, 3}},
+        {{15, -15}, {3, 4}},
+        {{-15, 15}, {3, 4}},
+        {{15, 15}, {4, 3}},
         // Long walls that close the middle off on each side, with gaps at their ends.
-        {{0, -9}, {9, 0.8f}}, {{0, 9}, {9, 0.8f}},  {{-9, 0}, {0.8f, 9}}, {{9, 0}, {0.8f, 9}},
+        {{0, -9}, {9, 0.8f}},
+        {{0, 9}, {9, 0.8f}},
+        {{-9, 0}, {0.8f, 9}},
+        {{9, 0}, {0.8f, 9}},
         // And walls across the outer lanes.
-        {{0, -16}, {0.8f, 7}}, {{0, 16}, {0.8f, 7}}, {{-16, 0}, {7, 0.8f}}, {{16, 0}, {7, 0.8f}},
+        {{0, -16}, {0.8f, 7}},
+        {{0, 16}, {0.8f, 7}},
+        {{-16, 0}, {7, 0.8f}},
+        {{16, 0}, {7, 0.8f}},
     };
     return walls;
 }
@@ -40,9 +52,9 @@ static bool ClearOfWalls(Vector2 p, float margin) {
 
 static engine::GameObject* Wall(BuildContext& c, engine::GameObject* parent, const char* name, Vector2 at,
                                 Vector2 size, Color color, int layer) {
-    engine::GameObject* wall = Shape(parent, name, PrimitiveType::Box, {at.x, WALL_HEIGHT / 2, at.y},
-                                     {size.x, WALL_HEIGHT, size.y},
-                                     c.Paint(std::string(name) + std::to_string(color.r + 2 * color.g + 4 * color.b), color));
+    engine::GameObject* wall =
+        Shape(parent, name, PrimitiveType::Box, {at.x, WALL_HEIGHT / 2, at.y}, {size.x, WALL_HEIGHT, size.y},
+              c.Paint(std::string(name) + std::to_string(color.r + 2 * color.g + 4 * color.b), color));
     wall->AddComponent<engine::physics::BoxCollider>();
     wall->AddComponent<engine::nav::NavMeshObstacle>();
     wall->SetLayer(layer);
@@ -55,7 +67,8 @@ static engine::GameObject* Wall(BuildContext& c, engine::GameObject* parent, con
 // (spawning turns them about).
 static void SpawnPoints(BuildContext& c, engine::GameObject* parent) {
     for (float z = -18; z <= 18.5f && static_cast<int>(c.hiderPoints.size()) < HIDER_SPAWN_POINTS; z += 6)
-        for (float x = -18; x <= 18.5f && static_cast<int>(c.hiderPoints.size()) < HIDER_SPAWN_POINTS; x += 6) {
+        for (float x = -18; x <= 18.5f && static_cast<int>(c.hiderPoints.size()) < HIDER_SPAWN_POINTS;
+             x += 6) {
             const Vector2 p{x + (static_cast<int>(z) % 12 == 0 ? 1.5f : -1.5f), z};
             if (!ClearOfWalls(p, 1.2f) || std::abs(p.x) + std::abs(p.y) < 5) continue;
             engine::GameObject* point =
@@ -84,8 +97,9 @@ void BuildMap(BuildContext& c) {
     engine::GameObject* map = world.CreateObject("Map");
     c.built.map = map;
     engine::GameObject* yard = world.CreateObject("Yard", map);
-    engine::GameObject* ground = Shape(yard, "Ground", PrimitiveType::Box, {0, -1.5f, 0},
-                                       {MAP_HALF * 2 + 2, 3, MAP_HALF * 2 + 2}, c.Paint("Ground", Color::Hex(0x8CC084)));
+    engine::GameObject* ground =
+        Shape(yard, "Ground", PrimitiveType::Box, {0, -1.5f, 0}, {MAP_HALF * 2 + 2, 3, MAP_HALF * 2 + 2},
+              c.Paint("Ground", Color::Hex(0x8CC084)));
     ground->AddComponent<engine::physics::BoxCollider>();
     ground->SetLayer(world.layers.NameToLayer(LAYER_GROUND));
     // Paths between the huts, so the lanes read from above.
@@ -108,7 +122,8 @@ void BuildMap(BuildContext& c) {
     int i = 0;
     for (const HideWall& w : HideAndSeekInnerWalls()) {
         const bool hut = w.size.x > 2 && w.size.y > 2;
-        Wall(c, yard, hut ? "Hut" : "Wall", w.at, w.size, Color::Hex(hut ? HUTS[i++ % 4] : 0x6D597A), wallLayer);
+        Wall(c, yard, hut ? "Hut" : "Wall", w.at, w.size, Color::Hex(hut ? HUTS[i++ % 4] : 0x6D597A),
+             wallLayer);
     }
 
     SpawnPoints(c, world.CreateObject("SpawnPoints", map));

@@ -8,11 +8,12 @@ namespace tenfold::hide {
 
 using engine::Color;
 
-static engine::visual::ParticleSystem* Confetti(engine::GameObject* parent, const char* name, Color color, float yaw,
-                                                bool directional) {
-    engine::visual::ParticleSystem* burst = Particles(
-        parent, name, {},
-        {color, directional ? 40 : 60, directional ? 9.0f : 6.0f, 0.18f, 1.6f, 0.4f, directional ? 20.0f : 70.0f});
+static engine::visual::ParticleSystem* Confetti(engine::GameObject* parent, const char* name, Color color,
+                                                float yaw, bool directional) {
+    engine::visual::ParticleSystem* burst =
+        Particles(parent, name, {},
+                  {color, directional ? 40 : 60, directional ? 9.0f : 6.0f, 0.18f, 1.6f, 0.4f,
+                   directional ? 20.0f : 70.0f});
     burst->transform().SetLocalEulerAngles({directional ? -60.0f : -90.0f, yaw, 0});
     return burst;
 }

@@ -15,13 +15,13 @@ inline constexpr const char* STATE_TIMER_IDLE = "Idle";
 inline constexpr const char* PANEL_TIME = "hideAndSeekGameUI/Clock/timeText";
 inline constexpr const char* PANEL_LEFT = "hideAndSeekGameUI/HidersLeft/enemyLeftText";
 
-inline constexpr float MAP_HALF = 22.0f;       // metres from the centre to the outer wall
-inline constexpr float WALL_HEIGHT = 2.4f;     // taller than a fighter: a wall hides
-inline constexpr float CONE_HEIGHT = 0.9f;     // the rays run at a fighter's waist
-inline constexpr float SEEKER_SPEED = 2.2f;    // metres per second before the countdown speeds it up
-inline constexpr float SEEKER_REACH = 0.9f;    // radius of the catching volume
-inline constexpr float VISION_ANGLE = 70.0f;   // degrees
-inline constexpr int HIDER_SPAWN_POINTS = 20;  // the most bot hiders a level has
-inline constexpr int SEEKER_SPAWN_POINTS = 4;  // the most seekers a level has
+inline constexpr float MAP_HALF = 22.0f;      // metres from the centre to the outer wall
+inline constexpr float WALL_HEIGHT = 2.4f;    // taller than a fighter: a wall hides
+inline constexpr float CONE_HEIGHT = 0.9f;    // the rays run at a fighter's waist
+inline constexpr float SEEKER_SPEED = 1.8f;   // metres per second before the countdown speeds it up
+inline constexpr float SEEKER_REACH = 0.9f;   // radius of the catching volume
+inline constexpr float VISION_ANGLE = 60.0f;  // degrees
+inline constexpr int HIDER_SPAWN_POINTS = 20; // the most bot hiders a level has
+inline constexpr int SEEKER_SPAWN_POINTS = 4; // the most seekers a level has
 
 } // namespace tenfold::hide

@@ -15,7 +15,8 @@ void DressHideAndSeekPanel(const ShellScene& shell) {
     if (!panel) return;
     auto* ui = panel->AddComponent<HideAndSeekGameUI>();
 
-    engine::GameObject* clock = &layout::Picture(panel, "Clock", "light_frame", {300, 110}, {0, 700})->gameObject();
+    engine::GameObject* clock =
+        &layout::Picture(panel, "Clock", "light_frame", {300, 110}, {0, 700})->gameObject();
     ui->timeText = layout::Label(clock, "timeText", "00:00", {280, 100}, {0, 0}, 72);
     auto* flick = ui->timeText->gameObject().AddComponent<engine::anim::Animator>();
     flick->SetController(hide::TimerController());

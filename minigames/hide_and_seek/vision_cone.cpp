@@ -56,7 +56,8 @@ void VisionCone::Sweep() {
     float bestDistance = 0;
     bool seen = false;
     for (int i = 0; i < rays; ++i) {
-        const float theta = -VisionAngle / 2 + static_cast<float>(i) * VisionAngle / static_cast<float>(rays - 1);
+        const float theta =
+            -VisionAngle / 2 + static_cast<float>(i) * VisionAngle / static_cast<float>(rays - 1);
         const float s = std::sin(theta), c = std::cos(theta);
         float reach = VisionRange;
         if (auto hit = physics.Raycast(origin, forward * c + right * s, VisionRange, VisionObstructingLayer,
@@ -77,7 +78,8 @@ void VisionCone::Sweep() {
     target = best;
     if (seen != alarmed_) {
         alarmed_ = seen;
-        if (auto* r = meshRenderer.Get()) r->SetSharedMaterial(seen ? VisionConeRedMaterial : VisionConeMaterial);
+        if (auto* r = meshRenderer.Get())
+            r->SetSharedMaterial(seen ? VisionConeRedMaterial : VisionConeMaterial);
     }
 
     std::vector<int> triangles;

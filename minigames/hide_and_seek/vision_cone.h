@@ -16,11 +16,11 @@ class VisionCone final : public engine::Component {
 public:
     std::shared_ptr<engine::visual::Material> VisionConeMaterial;
     std::shared_ptr<engine::visual::Material> VisionConeRedMaterial;
-    float VisionRange = 7.0f;              // metres; the seeker rewrites it each countdown tick
-    float VisionAngle = 70.0f;             // degrees as set, radians from creation on
+    float VisionRange = 7.0f;  // metres; the seeker rewrites it each countdown tick
+    float VisionAngle = 70.0f; // degrees as set, radians from creation on
     std::uint32_t VisionObstructingLayer = 0;
-    int VisionConeResolution = 120;        // rays; at least 2
-    float drawHeight = 0.0f;               // where the mesh lies below the rays, in the cone's space
+    int VisionConeResolution = 120; // rays; at least 2
+    float drawHeight = 0.0f;        // where the mesh lies below the rays, in the cone's space
 
     std::shared_ptr<engine::visual::Mesh> VisionConeMesh;
     engine::Weak<engine::visual::MeshFilter> MeshFilter_;

@@ -14,13 +14,14 @@ TEST_P(HideAutoplay, WinsByKeepingOutOfTheConesAndAdvancesTheCounter) {
     const auto [level, seed] = GetParam();
     HideWorld w(level, static_cast<std::uint64_t>(seed));
     w.world.System<ShellAutopilot>().Engage(AutopilotGoal::Win);
-    ASSERT_TRUE(w.StepUntil([&] { return w.world.scenes.activeScene()->buildIndex() == 9; }, 30.0 * level + 60))
-        << "lost: " << w.player->isDead;
+    ASSERT_TRUE(w.StepUntil([&] { return w.world.scenes.activeScene()->buildIndex() == 9 || w.Lost(); },
+                            30.0 * level + 60));
+    ASSERT_FALSE(w.Lost()) << "caught at " << w.now() << " s";
     EXPECT_EQ(Prefs::SAVELEVELHIDEANDSEEK(), level + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(HideAutopilot, HideAutoplay,
-                         ::testing::Combine(::testing::Values(1, 2, 5), ::testing::Values(1, 2, 3, 4)));
+                         ::testing::Combine(::testing::Values(1, 2, 5), ::testing::Values(3, 4, 5, 6)));
 
 TEST(HideAutopilot, LosesByWalkingIntoASeekersConeAndChangesNoCounter) {
     HideWorld w(1);

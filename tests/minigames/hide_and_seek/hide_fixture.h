@@ -19,7 +19,8 @@ struct HideWorld : test::LevelSceneWorld {
     HideAndSeekEntityManager* entities = nullptr;
     HideAndSeekCharacter* player = nullptr;
 
-    explicit HideWorld(int level = 1, std::uint64_t seed = 1) : LevelSceneWorld(Stages::hideandseek, level, seed) {
+    explicit HideWorld(int level = 1, std::uint64_t seed = 1)
+        : LevelSceneWorld(Stages::hideandseek, level, seed) {
         match = world.FindObjectOfType<HideAndSeekGameManager>(true);
         entities = world.FindObjectOfType<HideAndSeekEntityManager>(true);
         player = world.FindObjectOfType<HideAndSeekCharacter>(true);

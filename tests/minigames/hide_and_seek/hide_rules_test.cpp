@@ -11,7 +11,11 @@ TEST(HideRules, LevelScalingFollowsTheCounter) {
     struct Case {
         int counter, time, hiders, seekers;
     };
-    for (const Case& c : {Case{1, 60, 8, 1}, {2, 90, 11, 2}, {3, 120, 14, 3}, {4, 150, 17, 4}, {0, 60, 8, 1},
+    for (const Case& c : {Case{1, 60, 8, 1},
+                          {2, 90, 11, 2},
+                          {3, 120, 14, 3},
+                          {4, 150, 17, 4},
+                          {0, 60, 8, 1},
                           {-3, 60, 8, 1}}) {
         int time = 60, hiders = 8, seekers = 1;
         HideAndSeekGameManager::ScaleForLevel(c.counter, time, hiders, seekers);
@@ -26,7 +30,8 @@ TEST(HideRules, ClockReadsMinutesAndSeconds) {
         int time;
         const char* text;
     };
-    for (const Case& c : {Case{60, "01:00"}, {90, "01:30"}, {9, "00:09"}, {10, "00:10"}, {0, "00:00"}, {600, "10:00"}})
+    for (const Case& c :
+         {Case{60, "01:00"}, {90, "01:30"}, {9, "00:09"}, {10, "00:10"}, {0, "00:00"}, {600, "10:00"}})
         EXPECT_EQ(HideAndSeekGameUI::ClockText(c.time), c.text) << c.time;
 }
 

@@ -143,7 +143,7 @@ std::optional<Vector2> HideAutopilot::PickHidingPlace(engine::World& world, Vect
     auto& nav = world.System<engine::nav::NavigationSystem>();
     std::optional<Vector2> best;
     float bestScore = std::numeric_limits<float>::infinity();
-    const std::size_t tries = std::min<std::size_t>(spots.size(), 14);
+    const std::size_t tries = std::min<std::size_t>(spots.size(), 40);
     for (std::size_t i = 0; i < tries; ++i) {
         const engine::nav::NavMeshPath path =
             nav.CalculatePath({me.x, 0, me.y}, {spots[i].at.x, 0, spots[i].at.y});

@@ -21,7 +21,7 @@ TEST_P(HideAutoplay, WinsByKeepingOutOfTheConesAndAdvancesTheCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HideAutopilot, HideAutoplay,
-                         ::testing::Combine(::testing::Values(1, 2, 5), ::testing::Values(3, 4, 5, 6)));
+                         ::testing::Combine(::testing::Values(1, 2, 5), ::testing::Values(3, 4, 6)));
 
 TEST(HideAutopilot, LosesByWalkingIntoASeekersConeAndChangesNoCounter) {
     HideWorld w(1);

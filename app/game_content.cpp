@@ -8,6 +8,7 @@
 #include "minigames/marbles/marbles_minigame.h"
 #include "minigames/bomb_tag/bomb_tag_minigame.h"
 #include "minigames/plate_jumping/plate_jumping_minigame.h"
+#include "minigames/hide_and_seek/hide_and_seek_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
 #include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
@@ -26,6 +27,7 @@ GameContent TenfoldContent() {
                 MarblesMinigame(),
                 BombTagMinigame(),
                 PlateJumpingMinigame(),
+                HideAndSeekMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
         .startParts = {[](engine::Scene& scene) { BuildAudioManager(scene.world()); }},

@@ -1,0 +1,38 @@
+#include "minigames/hide_and_seek/hide_and_seek_game_ui.h"
+
+#include "engine/scene/game_object.h"
+#include "minigames/hide_and_seek/hide_names.h"
+#include "shell/game_play_ui.h"
+#include "shell/ui_manager.h"
+
+namespace tenfold {
+
+HideAndSeekGameUI* HideAndSeekGameUI::Find() {
+    UIManager* ui = UIManager::ins.Get();
+    GamePlayUI* play = ui ? ui->gamePlay.Get() : nullptr;
+    engine::GameObject* panel = play ? play->hideAndSeekGameUI.Get() : nullptr;
+    return panel ? panel->GetComponent<HideAndSeekGameUI>() : nullptr;
+}
+
+void HideAndSeekGameUI::SetEnemyLeft(int numberEnemyLeft) {
+    if (auto* text = enemyLeftText.Get()) text->SetText(std::to_string(numberEnemyLeft + 1));
+}
+
+std::string HideAndSeekGameUI::ClockText(int time) {
+    const int minutes = time / 60;
+    const int seconds = time % 60;
+    return (time < 600 ? "0" : "") + std::to_string(minutes) + ":" + (seconds <= 9 ? "0" : "") +
+           std::to_string(seconds);
+}
+
+void HideAndSeekGameUI::SetTime(int time) {
+    if (time == 10)
+        if (auto* animator = timerAnimator.Get()) animator->Play(hide::STATE_TIMER_FLICK);
+    if (auto* text = timeText.Get()) text->SetText(ClockText(time));
+}
+
+void HideAndSeekGameUI::SetActiveTimeText(bool active) {
+    if (auto* text = timeText.Get()) text->gameObject().SetActive(active);
+}
+
+} // namespace tenfold

@@ -1,0 +1,33 @@
+#include "minigames/hide_and_seek/hide_scene.h"
+
+#include "engine/nav/navigation_system.h"
+#include "engine/scene/world.h"
+#include "engine/visual/renderer.h"
+#include "minigames/hide_and_seek/hide_and_seek_character.h"
+#include "minigames/hide_and_seek/hide_build.h"
+#include "minigames/hide_and_seek/hide_names.h"
+#include "shell/gamemanager.h"
+
+namespace tenfold {
+
+using namespace hide;
+
+HideAndSeekScene BuildHideAndSeek(engine::Scene& scene, Gamemanager& manager) {
+    engine::World& world = scene.world();
+    for (const char* layer : {LAYER_CHARACTER, LAYER_ENEMY, LAYER_GROUND, LAYER_WALL, LAYER_BOSS})
+        world.layers.Define(layer);
+    BuildContext c{scene, world, std::make_shared<engine::visual::MaterialPalette>(), {}, {}, {}};
+    BuildMap(c);
+    BuildActors(c);
+    BuildMatch(c);
+    BuildCamera(c);
+
+    manager.map = c.built.map;
+    manager.enemiesList.clear();
+    if (auto* body = c.built.player->transform().Find("Model/Body"))
+        manager.skinnedMesh = body->gameObject().GetComponent<engine::visual::SkinnedMeshRenderer>();
+    world.System<engine::nav::NavigationSystem>().Build();
+    return c.built;
+}
+
+} // namespace tenfold

@@ -1,11 +1,19 @@
 // Core workloads: the frame update of 10,000 components and 10,000 looping sequences.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/scene/world.h"
 
 using namespace engine;
 
 namespace {
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 class Counter : public Component {
 public:
@@ -48,14 +56,17 @@ void SequenceResume(benchmark::State& state) {
     }
     long long before = 0;
     for (auto* l : loopers) before += l->resumes;
+    const double cpuBefore = ThreadCpuSeconds();
     for (auto _ : state) world.Step(1.0 / 60);
+    const double cpuSeconds = ThreadCpuSeconds() - cpuBefore;
     long long after = 0;
     for (auto* l : loopers) after += l->resumes;
-    double resumes = static_cast<double>(after - before);
+    const double resumes = static_cast<double>(after - before);
     state.counters["resumes"] = benchmark::Counter(resumes);
-    state.counters["us_per_resume"] =
-        benchmark::Counter(resumes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["target_us_per_resume"] = 0.15;
+    // The frames' whole CPU time (the world's own passes included) over the resumes they made;
+    // CPU time, since a busy machine's waits for a core are not the scheduler's.
+    state.counters["us_per_resume"] = cpuSeconds * 1e6 / resumes;
+    state.counters["target_us_per_resume"] = 0.10;
 }
 BENCHMARK(SequenceResume)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
-// Navigation workload: 50 agents on a 40 x 40 floor with a 6 x 6 box, each sent to a random
-// point every 2 s at 3.5 m/s; one 60 fps frame. The same run goes through our layer and through
-// Detour's crowd directly, with the same mesh, agent settings and avoidance parameters.
+// Navigation workload: 50, 100 or 200 agents on a 40 x 40 floor with a 6 x 6 box, each sent to
+// a random point every 2 s at 3.5 m/s; one 60 fps frame. The same run goes through our layer and
+// through Detour's crowd directly, with the same mesh, crowd size, agent settings and avoidance
+// parameters.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,14 +23,20 @@ using namespace engine::nav;
 
 namespace {
 
-constexpr int AGENTS = 50;
 constexpr int FRAMES_BETWEEN_TARGETS = 120; // 2 s at 60 fps
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
-constexpr int CROWD_CAPACITY = 64; // what the navigation system starts with
-constexpr int FRAMES = 1200;       // 20 s: ten rounds of destinations
+constexpr int FRAMES = 1200; // 20 s: ten rounds of destinations
 constexpr int FRAMES_PER_TURN = 20;
-constexpr double TARGET_FRAME_US = 150.0;
 constexpr double TARGET_RATIO = 1.10;
+// A frame's budget grows with the crowd: 150 us for 50 agents, 300 us for 100.
+constexpr double TARGET_US_PER_AGENT = 3.0;
+
+// The navigation system starts with room for 64 agents and doubles when full.
+int CrowdCapacity(int agents) {
+    int capacity = 64;
+    while (capacity < agents) capacity *= 2;
+    return capacity;
+}
 
 NavMeshBuildInput PlaneWithBox() {
     NavMeshBuildInput input;
@@ -40,15 +47,16 @@ NavMeshBuildInput PlaneWithBox() {
 
 // Start points and a long list of destinations, drawn once from a fixed seed.
 struct Workload {
+    int agents;
     std::vector<Vector3> starts, targets;
-    explicit Workload(const NavMesh& mesh) {
+    Workload(const NavMesh& mesh, int count) : agents(count) {
         Random random(2024);
-        for (int i = 0; i < AGENTS; ++i) starts.push_back(*mesh.FindRandomPoint(random));
-        for (int i = 0; i < AGENTS * 64; ++i) targets.push_back(*mesh.FindRandomPoint(random));
+        for (int i = 0; i < agents; ++i) starts.push_back(*mesh.FindRandomPoint(random));
+        for (int i = 0; i < agents * 64; ++i) targets.push_back(*mesh.FindRandomPoint(random));
     }
     // Agents take turns, so that every frame carries its share of new paths.
     bool Due(long long frame, int agent) const {
-        return frame % FRAMES_BETWEEN_TARGETS == agent * FRAMES_BETWEEN_TARGETS / AGENTS;
+        return frame % FRAMES_BETWEEN_TARGETS == agent * FRAMES_BETWEEN_TARGETS / agents;
     }
     Vector3 Next(std::size_t& cursor) const { return targets[cursor++ % targets.size()]; }
 };
@@ -56,11 +64,11 @@ struct Workload {
 // The workload through our layer: a world, its navigation system and agent components.
 class LayerRun {
 public:
-    explicit LayerRun(ObstacleAvoidanceType quality) : world_(1) {
+    LayerRun(ObstacleAvoidanceType quality, int agents) : world_(1) {
         auto& nav = world_.System<NavigationSystem>();
         nav.Build(PlaneWithBox());
-        work_ = std::make_unique<Workload>(*nav.mesh());
-        for (int i = 0; i < AGENTS; ++i) {
+        work_ = std::make_unique<Workload>(*nav.mesh(), agents);
+        for (int i = 0; i < agents; ++i) {
             GameObject* go = world_.CreateObject("Agent");
             go->transform().SetPosition(work_->starts[static_cast<std::size_t>(i)]);
             auto* agent = go->AddComponent<NavMeshAgent>();
@@ -70,7 +78,7 @@ public:
         }
     }
     void Frame() {
-        for (int i = 0; i < AGENTS; ++i)
+        for (int i = 0; i < work_->agents; ++i)
             if (work_->Due(frame_, i))
                 agents_[static_cast<std::size_t>(i)]->SetDestination(work_->Next(cursor_));
         world_.Step(FRAME_SECONDS);
@@ -88,9 +96,10 @@ private:
 // The same workload on Detour's crowd directly: same mesh, agent parameters and avoidance.
 class DetourRun {
 public:
-    explicit DetourRun(ObstacleAvoidanceType quality) : mesh_(NavMesh::Build(PlaneWithBox())), work_(*mesh_) {
+    DetourRun(ObstacleAvoidanceType quality, int agents)
+        : mesh_(NavMesh::Build(PlaneWithBox())), work_(*mesh_, agents) {
         crowd_ = dtAllocCrowd();
-        crowd_->init(CROWD_CAPACITY, 2.0f * mesh_->settings().agentRadius, mesh_->impl().mesh.get());
+        crowd_->init(CrowdCapacity(agents), 2.0f * mesh_->settings().agentRadius, mesh_->impl().mesh.get());
         ConfigureAvoidance(*crowd_);
         CrowdAgentSettings settings;
         settings.speed = 3.5f;
@@ -109,7 +118,7 @@ public:
 
     void Frame() {
         const float extents[3] = {NEAR_MESH_DISTANCE, mesh_->settings().agentHeight, NEAR_MESH_DISTANCE};
-        for (int i = 0; i < AGENTS; ++i) {
+        for (int i = 0; i < work_.agents; ++i) {
             if (!work_.Due(frame_, i)) continue;
             float at[3], nearest[3];
             ToDetour(work_.Next(cursor_), at);
@@ -139,10 +148,11 @@ template <class Run> double TimeFrames(Run& run, int frames) {
 // machine slows both sides alike. The reported (manual) time is our layer's, per frame; the
 // CPU column is a whole iteration, set-up included.
 void NavFrame(benchmark::State& state, ObstacleAvoidanceType quality) {
+    const int agents = static_cast<int>(state.range(0));
     double layerSeconds = 0, detourSeconds = 0, frames = 0;
     for (auto _ : state) {
-        LayerRun layer(quality);
-        DetourRun detour(quality);
+        LayerRun layer(quality, agents);
+        DetourRun detour(quality, agents);
         double layerRun = 0;
         for (int done = 0; done < FRAMES; done += FRAMES_PER_TURN) {
             layerRun += TimeFrames(layer, FRAMES_PER_TURN);
@@ -154,7 +164,7 @@ void NavFrame(benchmark::State& state, ObstacleAvoidanceType quality) {
     }
     state.counters["detour_us"] = detourSeconds / frames * 1e6;
     state.counters["ratio"] = layerSeconds / detourSeconds;
-    state.counters["target_us"] = TARGET_FRAME_US;
+    state.counters["target_us"] = TARGET_US_PER_AGENT * agents;
     state.counters["target_ratio"] = TARGET_RATIO;
 }
 
@@ -164,11 +174,17 @@ void MeshBuild(benchmark::State& state) {
     state.SetLabel("reference: about 12 ms with Recast on one core");
 }
 
+// Default avoidance is what an agent gets unless its game code says otherwise; the crowds of the
+// game (the runners of a level) ask for low quality, so that is the setting measured at scale.
 BENCHMARK_CAPTURE(NavFrame, default_avoidance, ObstacleAvoidanceType::HighQuality)
+    ->Arg(50)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(5);
 BENCHMARK_CAPTURE(NavFrame, low_quality_avoidance, ObstacleAvoidanceType::LowQuality)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()
     ->Iterations(5);
@@ -181,12 +197,12 @@ int main(int argc, char** argv) {
         argc, argv, [](const benchmark::BenchmarkReporter::Run& run) -> std::optional<std::string> {
             if (!run.counters.count("ratio")) return std::nullopt;
             const double us = run.GetAdjustedRealTime(), ratio = run.counters.at("ratio");
+            const double target = run.counters.at("target_us");
             char line[320];
             std::snprintf(line, sizeof line,
                           "%s: %.1f us a frame (target <= %.0f us)%s; Detour directly %.1f us; ratio %.3f "
                           "(target <= %.2f)%s",
-                          run.run_name.function_name.c_str(), us, TARGET_FRAME_US,
-                          us <= TARGET_FRAME_US ? "" : " [over]",
+                          run.benchmark_name().c_str(), us, target, us <= target ? "" : " [over]",
                           static_cast<double>(run.counters.at("detour_us")), ratio, TARGET_RATIO,
                           ratio <= TARGET_RATIO ? "" : " [over]");
             return std::string(line);

@@ -155,9 +155,9 @@ void Physics200Bodies(benchmark::State& state) {
     state.counters["bullet_us"] = bulletSeconds / steps * 1e6;
     state.counters["tenfold_us"] = oursSeconds / steps * 1e6;
     state.counters["ratio"] = oursSeconds / bulletSeconds;
-    state.counters["target_ratio"] = 1.10;
+    state.counters["target_ratio"] = 1.05;
     state.counters["callbacks_per_step"] = static_cast<double>(ours.Calls() - callsBefore) / steps;
-    state.SetLabel("target: ratio <= 1.10 (our step against Bullet's own)");
+    state.SetLabel("target: ratio <= 1.05 (our step against Bullet's own)");
 }
 BENCHMARK(Physics200Bodies)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -29,6 +29,7 @@ namespace {
 using namespace engine;
 
 constexpr double TARGET_FPS = 60;
+constexpr int WARM_UP_FRAMES = 3;
 
 // One window and renderer for the whole program: contexts are costly to make.
 struct Screen {
@@ -62,6 +63,13 @@ void DrawFrames(benchmark::State& state, World& world) {
     }
     const Vector2 size = world.System<input::InputSystem>().screenSize();
     render::FrameStats stats;
+    // Warm frames only: the first ones upload meshes, pictures and shaders.
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        screen.drawer->Draw(world, 720, 1280, size);
+        screen.renderer->gl().Finish();
+        screen.renderer->EndFrame();
+        screen.window->Swap();
+    }
     for (auto _ : state) {
         stats = screen.drawer->Draw(world, 720, 1280, size);
         screen.renderer->gl().Finish(); // the software renderer works behind the calls

@@ -1,7 +1,7 @@
 // The shell's share of two workloads: one frame of a level scene's shell while a level is
 // played (the scene budget is 835 µs a frame for everything), and the ten-level cycle
-// played by the autopilot with levels that decide at once (the cycle must run at least
-// 200 times faster than real time).
+// played by the autopilot with levels that decide at once (the shell's part of the cycle;
+// the real levels are measured by bench_autoplay).
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/world.h"
@@ -71,8 +71,8 @@ void ShellCycleOfTenLevels(benchmark::State& state) {
         while (tally.levelsDecided() < 10) b.world.Step(1.0 / 60);
         gameSeconds += b.world.clock.unscaledTime();
     }
+    // The shell's share only: the autoplay figure itself is the real levels' (bench_autoplay).
     state.counters["times_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
-    state.counters["target_times_real_time"] = 200;
     for (int i = 0; i < 10; ++i) UnregisterAutopilot(static_cast<Stages>(i));
 }
 BENCHMARK(ShellCycleOfTenLevels)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,14 @@ SequenceHandle Scheduler::Start(Sequence sequence, const void* owner) {
     state->root.promise().state = state.get();
     state->leaf = state->root;
     SequenceState* raw = state.get();
-    states_.emplace(raw, state);
+    if (free_.empty()) {
+        state->slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back(state);
+    } else {
+        state->slot = free_.back();
+        free_.pop_back();
+        slots_[state->slot] = state;
+    }
     byOwner_.emplace(owner, raw);
     SequenceHandle handle{state};
     Resume(raw);
@@ -50,25 +57,25 @@ void Scheduler::Register(SequenceState& state, WaitKind kind, Micros amount,
     state.wait = kind;
     state.waitTicket = ++ticket_;
     state.registeredPass = clock_.frameCount();
-    state.condition = std::move(condition);
+    if (condition) state.condition = std::move(condition); // a resume leaves it empty
     switch (kind) {
     case WaitKind::Seconds:
-        timed_.push({clock_.timeUs() + amount, ++order_, &state, state.waitTicket});
+        timed_.Push({clock_.timeUs() + amount, state.waitTicket, state.slot});
         break;
     case WaitKind::SecondsRealtime:
-        realtime_.push({clock_.unscaledTimeUs() + amount, ++order_, &state, state.waitTicket});
+        realtime_.Push({clock_.unscaledTimeUs() + amount, state.waitTicket, state.slot});
         break;
     case WaitKind::NextFrame:
-        nextFrame_.push_back({&state, state.waitTicket});
+        nextFrame_.push_back({state.slot, state.waitTicket});
         break;
     case WaitKind::EndOfFrame:
-        endOfFrame_.push_back({&state, state.waitTicket});
+        endOfFrame_.push_back({state.slot, state.waitTicket});
         break;
     case WaitKind::FixedStep:
-        fixedStep_.push_back({&state, state.waitTicket});
+        fixedStep_.push_back({state.slot, state.waitTicket});
         break;
     case WaitKind::Condition:
-        conditions_.push_back({&state, state.waitTicket});
+        conditions_.push_back({state.slot, state.waitTicket});
         break;
     case WaitKind::None:
         break;
@@ -77,7 +84,7 @@ void Scheduler::Register(SequenceState& state, WaitKind kind, Micros amount,
 
 void Scheduler::Resume(SequenceState* state) {
     state->wait = WaitKind::None;
-    state->condition = nullptr;
+    if (state->condition) state->condition = nullptr;
     state->running = true;
     state->leaf.resume();
     state->running = false;
@@ -85,10 +92,11 @@ void Scheduler::Resume(SequenceState* state) {
 }
 
 void Scheduler::Finish(SequenceState* state) {
-    auto it = states_.find(state);
-    if (it == states_.end()) return;
-    auto keep = it->second; // the state outlives its own erasure
-    states_.erase(it);
+    if (state->slot >= slots_.size() || slots_[state->slot].get() != state) return;
+    auto keep = std::move(slots_[state->slot]); // the state outlives its own erasure
+    free_.push_back(state->slot);
+    timed_.Remove(state->slot);
+    realtime_.Remove(state->slot);
     auto [b, e] = byOwner_.equal_range(state->owner);
     for (auto o = b; o != e; ++o)
         if (o->second == state) {
@@ -120,31 +128,34 @@ void Scheduler::StopAll(const void* owner) {
 
 void Scheduler::StopEverything() {
     std::vector<SequenceState*> all;
-    for (auto& [raw, _] : states_) all.push_back(raw);
+    for (auto& s : slots_)
+        if (s) all.push_back(s.get());
     for (auto* s : all) {
         s->stopped = true;
         if (!s->running) Finish(s);
     }
 }
 
-bool Scheduler::Current(const Waiting& w) const {
-    return w.ticket != 0 && w.state->waitTicket == w.ticket && !w.state->stopped;
+SequenceState* Scheduler::Current(std::uint32_t slot, std::uint64_t ticket) const {
+    SequenceState* s = slot < slots_.size() ? slots_[slot].get() : nullptr;
+    return s && ticket != 0 && s->waitTicket == ticket && !s->stopped ? s : nullptr;
 }
 
-void Scheduler::ResumeTimed(TimedQueue& queue, Micros now) {
+void Scheduler::ResumeTimed(TimerHeap& heap, Micros now) {
     const auto frame = clock_.frameCount();
-    std::vector<Timed> later; // registered this frame: they wait at least until the next one
-    while (!queue.empty() && queue.top().due <= now) {
-        Timed t = queue.top();
-        queue.pop();
-        if (states_.find(t.state) == states_.end() || t.state->waitTicket != t.ticket) continue;
-        if (t.state->registeredPass >= frame) {
+    std::vector<TimerHeap::Entry> later; // registered this frame: they wait at least until the next one
+    while (!heap.Empty() && heap.Top().due <= now) {
+        const TimerHeap::Entry t = heap.Pop();
+        // A finished sequence has left the heap, so every entry names a live one.
+        SequenceState* s = slots_[t.id].get();
+        if (s->registeredPass >= frame) {
             later.push_back(t);
             continue;
         }
-        Resume(t.state);
+        Resume(s);
     }
-    for (auto& t : later) queue.push(t);
+    for (auto& t : later)
+        if (Current(t.id, t.order)) heap.Push(t);
 }
 
 void Scheduler::ResumeList(std::vector<Waiting>& list, bool conditions) {
@@ -152,17 +163,17 @@ void Scheduler::ResumeList(std::vector<Waiting>& list, bool conditions) {
     std::vector<Waiting> batch;
     batch.swap(list);
     for (auto& w : batch) {
-        if (states_.find(w.state) == states_.end() || !Current(w)) continue;
-        if (w.state->registeredPass >= frame && w.state->wait != WaitKind::EndOfFrame &&
-            w.state->wait != WaitKind::FixedStep) {
+        SequenceState* s = Current(w.slot, w.ticket);
+        if (!s) continue;
+        if (s->registeredPass >= frame && s->wait != WaitKind::EndOfFrame && s->wait != WaitKind::FixedStep) {
             list.push_back(w);
             continue;
         }
-        if (conditions && w.state->condition && !w.state->condition()) {
+        if (conditions && s->condition && !s->condition()) {
             list.push_back(w);
             continue;
         }
-        Resume(w.state);
+        Resume(s);
     }
 }
 

@@ -3,12 +3,12 @@
 // points of its frame; nothing here reads the wall clock.
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/sequence/sequence.h"
+#include "engine/sequence/timer_heap.h"
 
 namespace engine {
 
@@ -21,6 +21,7 @@ struct SequenceState {
     std::function<bool()> condition;
     std::uint64_t waitTicket = 0; // stale queue entries carry an older ticket
     std::int64_t registeredPass = 0;
+    std::uint32_t slot = 0; // where the scheduler keeps it while it runs
     bool running = false;
     bool done = false;
     bool stopped = false;
@@ -44,37 +45,32 @@ public:
     void ResumeFixedStep();  // after each physics step
     void ResumeEndOfFrame(); // after everything else of the frame
 
-    std::size_t RunningCount() const { return states_.size(); }
+    std::size_t RunningCount() const { return slots_.size() - free_.size(); }
+    std::size_t TimerCount() const { return timed_.Size() + realtime_.Size(); }
 
     // Called by the wait awaiters.
     void Register(SequenceState& state, WaitKind kind, Micros amount, std::function<bool()> condition);
 
 private:
-    struct Timed {
-        Micros due;
-        std::uint64_t order;
-        SequenceState* state;
-        std::uint64_t ticket;
-        bool operator>(const Timed& o) const { return due != o.due ? due > o.due : order > o.order; }
-    };
-    using TimedQueue = std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>>;
+    // A list entry names a slot and the wait it was made for; a stale one (the sequence ended,
+    // or its slot went to another) no longer matches the slot's current ticket.
     struct Waiting {
-        SequenceState* state;
+        std::uint32_t slot;
         std::uint64_t ticket;
     };
 
     void Resume(SequenceState* state);
     void Finish(SequenceState* state);
-    bool Current(const Waiting& w) const;
-    void ResumeTimed(TimedQueue& queue, Micros now);
+    SequenceState* Current(std::uint32_t slot, std::uint64_t ticket) const;
+    void ResumeTimed(TimerHeap& heap, Micros now);
     void ResumeList(std::vector<Waiting>& list, bool conditions);
 
     const Clock& clock_;
-    std::unordered_map<SequenceState*, std::shared_ptr<SequenceState>> states_;
+    std::vector<std::shared_ptr<SequenceState>> slots_; // running sequences by slot; empty ones are free
+    std::vector<std::uint32_t> free_;
     std::unordered_multimap<const void*, SequenceState*> byOwner_;
-    TimedQueue timed_, realtime_;
+    TimerHeap timed_, realtime_; // timer order is the wait's ticket: FIFO at one due time
     std::vector<Waiting> nextFrame_, endOfFrame_, fixedStep_, conditions_;
-    std::uint64_t order_ = 0;
     std::uint64_t ticket_ = 0;
     std::int64_t pass_ = 0;
 };

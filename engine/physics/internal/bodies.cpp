@@ -37,16 +37,9 @@ btVector3 FreeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyCons
 } // namespace
 
 void Backend::ApplySettings(BodyState& b) {
-    const Rigidbody& rb = *b.owner;
-    BodySettings now{rb.mass,
-                     rb.drag,
-                     rb.angularDrag,
-                     rb.useGravity,
-                     rb.isKinematic,
-                     rb.constraints,
-                     rb.collisionDetectionMode,
-                     rb.sleepThreshold};
+    const BodySettings now = SettingsOf(*b.owner);
     if (b.appliedOnce && now == b.applied) return;
+    const Rigidbody& rb = *b.owner;
     if (!(now.mass > 0) && (!b.appliedOnce || now.mass != b.applied.mass))
         Log::Warning("Rigidbody on " + rb.gameObject().name() + ": mass must be above zero, using 0.001");
     const bool motionChanged = !b.appliedOnce || now.isKinematic != b.applied.isKinematic;

@@ -85,6 +85,17 @@ struct BodySettings {
     bool operator==(const BodySettings&) const = default;
 };
 
+inline BodySettings SettingsOf(const Rigidbody& rb) {
+    return {rb.mass,
+            rb.drag,
+            rb.angularDrag,
+            rb.useGravity,
+            rb.isKinematic,
+            rb.constraints,
+            rb.collisionDetectionMode,
+            rb.sleepThreshold};
+}
+
 struct BodyState {
     explicit BodyState(Rigidbody& rb);
     ~BodyState();

@@ -7,6 +7,15 @@
 
 namespace engine::physics::detail {
 
+namespace {
+
+bool ShapeCurrent(const Collider& c, const ColliderState& s, Vector3 scale) {
+    const ShapeDesc desc = Access::Describe(c, scale);
+    return desc == s.desc && (s.shape || desc.kind == ShapeKind::None);
+}
+
+} // namespace
+
 void Backend::SyncTransforms(bool forQuery) {
     // Waking what a move passes costs a broadphase search a move: only worth it with sleepers.
     sleepersAround_ = false;
@@ -27,7 +36,9 @@ void Backend::SyncTransforms(bool forQuery) {
             unresolved_.push_back(&c);
             continue;
         }
-        RefreshShape(c, ScaleOf(c.gameObject().transform()));
+        // Asked every step, changed hardly ever: the rebuild stays out of this loop.
+        const Vector3 scale = ScaleOf(c.gameObject().transform());
+        if (!ShapeCurrent(c, s, scale)) RefreshShape(c, scale);
         if (s.placement == Placement::Standalone) SyncStandalone(s, forQuery);
     }
     Flush();
@@ -63,7 +74,7 @@ void Backend::SyncStandalone(ColliderState& s, bool forQuery) {
 }
 
 void Backend::SyncBody(BodyState& b, bool forQuery) {
-    ApplySettings(b);
+    if (!b.appliedOnce || !(SettingsOf(*b.owner) == b.applied)) ApplySettings(b);
     if (!b.inWorld) return;
     btRigidBody& body = *b.body;
     GameObject& go = b.owner->gameObject();

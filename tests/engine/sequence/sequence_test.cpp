@@ -50,6 +50,10 @@ public:
         co_await WaitForSecondsRealtime(0.5f);
         log.push_back("real");
     }
+    Sequence Tagged(std::string tag, float seconds, std::vector<std::string>* out) {
+        co_await WaitForSeconds(seconds);
+        out->push_back(tag);
+    }
 };
 
 struct Sequences : ::testing::Test {
@@ -112,6 +116,43 @@ TEST_F(Sequences, StopAloneStopAllDeactivationAndDestructionEndThem) {
     world.Destroy(&r->gameObject());
     world.Frame();
     EXPECT_FALSE(h3.IsRunning());
+    EXPECT_EQ(world.sequences.RunningCount(), 0u);
+}
+
+TEST_F(Sequences, WaitsDueAtOneMomentResumeInTheOrderTheyBegan) {
+    std::vector<std::string> order;
+    auto* other = world.CreateObject("other")->AddComponent<Runner>();
+    r->StartSequence(r->Tagged("a", 0.5f, &order));
+    other->StartSequence(other->Tagged("b", 0.5f, &order));
+    r->StartSequence(r->Tagged("early", 0.25f, &order));
+    auto c = other->StartSequence(other->Tagged("c", 0.5f, &order));
+    r->StartSequence(r->Tagged("d", 0.5f, &order));
+    other->StopSequence(c);
+    world.Step(0.5);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "a", "b", "d"}));
+}
+
+// A stopped sequence takes its timer with it, and its place goes to the next one started;
+// a handle to the stopped one never reads as running again.
+TEST_F(Sequences, StoppedSequencesLeaveNoTimersAndTheirHandlesStayStopped) {
+    auto first = r->StartSequence(r->Loop());
+    auto second = r->StartSequence(r->Loop());
+    auto third = r->StartSequence(r->Loop());
+    EXPECT_EQ(world.sequences.TimerCount(), 3u);
+    r->StopSequence(first);
+    r->StopSequence(second);
+    EXPECT_EQ(world.sequences.TimerCount(), 1u);
+    auto fourth = r->StartSequence(r->Loop());
+    auto fifth = r->StartSequence(r->WaitOneSecond());
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_TRUE(third.IsRunning() && fourth.IsRunning() && fifth.IsRunning());
+    EXPECT_EQ(world.sequences.RunningCount(), 3u);
+    r->log.clear();
+    world.Step(0.1);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"tick", "tick"}));
+    r->StopAllSequences();
+    EXPECT_EQ(world.sequences.TimerCount(), 0u);
     EXPECT_EQ(world.sequences.RunningCount(), 0u);
 }
 

@@ -4,6 +4,7 @@
 #include "boosters/booster_scene.h"
 #include "minigames/candy_carving/candy_carving_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
+#include "minigames/survival/survival_minigame.h"
 #include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
 
@@ -16,6 +17,7 @@ GameContent TenfoldContent() {
                 RedLightMinigame(),
                 CandyCarvingMinigame(),
                 TugOfWarMinigame(),
+                SurvivalMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
         .startParts = {[](engine::Scene& scene) { BuildAudioManager(scene.world()); }},

@@ -24,6 +24,8 @@ static constexpr float CLOSE_CALL = 1.1f; // metres: a weapon passing nearer tha
 static constexpr float BOT_REACH = 3.9f;  // metres: a bot's weapons reach a little less
 static constexpr float SAFE = 7.0f;       // metres from the crowd that need no running
 static constexpr int DIRECTIONS = 24;
+static constexpr double THROW_SECONDS = 0.3;  // from the turn to the weapon leaving the hand
+static constexpr double COOL_DOWN_SEEN = 1.2; // seconds: the longest cool-down less the throw
 
 static float Sqr(Vector2 v) {
     return v.x * v.x + v.y * v.y;
@@ -56,8 +58,12 @@ static float Danger(const View& v, Vector2 d) {
         if (float miss = Miss(v.me, d * RUN, w); miss < CLOSE_CALL) cost += (CLOSE_CALL - miss) * 40 + 10;
     }
     const Vector2 p = v.me + d * (RUN * 0.5f);
-    for (const Seen& b : v.bots)
-        if (float gap = Length(b.at + b.velocity * 0.5f - p); gap < BOT_REACH) cost += (BOT_REACH - gap) * 2;
+    for (const Seen& b : v.bots) {
+        if (float gap = Length(b.at + b.velocity * 0.5f - p); gap < BOT_REACH) cost += (BOT_REACH - gap) * 4;
+        // A throw is aimed where the player stands: near a bot, only running across it is safe.
+        if (float gap = Length(b.at - v.me); gap < BOT_REACH + 1)
+            if (std::abs(Dot(d, Unit(b.at - v.me))) > 0.6f || Sqr(d) == 0) cost += 1.5f;
+    }
     const float wall = HALF - WALL_CLEAR - std::max(std::abs(p.x), std::abs(p.y));
     if (wall < 0) cost -= wall * 4;
     return cost;
@@ -82,8 +88,12 @@ static bool InAxeBox(Vector2 me, Vector2 f, Vector2 at) {
     return std::abs(at.x - c.x) <= 1.0f && std::abs(at.y - c.y) <= 2.0f;
 }
 
+// The point from which an axe thrown along z reaches the bot: its box is 4 long that way.
+static Vector2 AxePoint(Vector2 me, Vector2 bot) {
+    return bot + Vector2{0, me.y >= bot.y ? 3.7f : -3.7f};
+}
+
 Vector2 SurvivalAutopilot::Steer(AutopilotGoal goal, const View& v) {
-    if (v.bots.empty()) return {};
     // The nearest bot, and how crowded it is round it.
     const Seen* nearest = nullptr;
     float nearestGap = std::numeric_limits<float>::infinity(), secondGap = nearestGap;
@@ -97,24 +107,51 @@ Vector2 SurvivalAutopilot::Steer(AutopilotGoal goal, const View& v) {
             secondGap = std::min(secondGap, gap);
         }
     }
+    // The last bot may be gone with its weapon still in the air: dodging is all that is left.
+    const Vector2 toNearest = nearest ? Unit(nearest->at - v.me) : Vector2{};
+    if (!nearest) nearestGap = secondGap = SAFE * 2;
+    if (goal == AutopilotGoal::Lose) {
+        // A running knife or spear never strikes: it trades the axe for one, then runs into
+        // the crowd and keeps pushing.
+        if (v.held != AblityType::Axe) return nearest ? toNearest : Vector2{};
+        const Vector2* swap = nullptr;
+        for (auto& [at, kind] : v.lying)
+            if (kind != AblityType::Axe && (!swap || Length(at - v.me) < Length(*swap - v.me))) swap = &at;
+        if (swap) return Unit(*swap - v.me);
+        // Nothing to swap yet: it stands, turned where its axe's box holds nobody.
+        auto clear = [&](Vector2 f) {
+            for (const Seen& b : v.bots)
+                if (InAxeBox(v.me, f, b.at) || InAxeBox(v.me, f, b.at + b.velocity * 0.3f)) return false;
+            return true;
+        };
+        if (clear(v.facing)) return {};
+        for (int i = 0; i < DIRECTIONS; ++i) {
+            const float a = 2 * engine::PI * static_cast<float>(i) / DIRECTIONS;
+            if (const Vector2 d{std::sin(a), std::cos(a)}; clear(d)) return d;
+        }
+        return {};
+    }
+    // Any bot the axe's box would hold once turned to it: turn now, and the axe flies.
+    if (v.held == AblityType::Axe && v.coolingDown <= 0)
+        for (const Seen& b : v.bots) {
+            const Vector2 to = Unit(b.at - v.me);
+            if (InAxeBox(v.me, to, b.at) && Danger(v, to) < 10) {
+                v.firing = true;
+                return to;
+            }
+        }
     Vector2 want; // where it would go, before the danger
     float wantWeight = 0;
-    if (goal == AutopilotGoal::Lose) {
-        if (nearestGap > 1.2f) want = Unit(nearest->at - v.me);
-        return want;
-    }
     const bool lone = secondGap > nearestGap + 3.0f || v.bots.size() <= 2;
-    if (lone) {
-        const Vector2 to = Unit(nearest->at - v.me);
+    if (nearest && lone && v.coolingDown <= 0) {
         if (v.held == AblityType::Axe) {
-            // Runs at it until it stands in the box ahead; then the axe flies by itself.
-            if (!InAxeBox(v.me, v.facing, nearest->at) || nearestGap > 3.0f) want = to;
+            want = Unit(AxePoint(v.me, nearest->at) - v.me);
             wantWeight = 3;
         } else if (nearestGap > 3.3f) {
-            want = to; // a knife or spear needs the player standing, 3.5 at most away
+            want = toNearest; // a knife or spear needs the player standing, 3.5 at most away
             wantWeight = 3;
         } else {
-            wantWeight = 3; // stands: the throw or thrust comes by itself
+            wantWeight = 4; // stands: the throw or thrust comes by itself
         }
     } else if (nearestGap < SAFE) {
         // Away from the crowd, towards the middle of the open.
@@ -125,9 +162,9 @@ Vector2 SurvivalAutopilot::Steer(AutopilotGoal goal, const View& v) {
         wantWeight = 2;
     }
     // An axe lying near, when holding something else, is worth a detour.
-    if (v.held != AblityType::Axe && !lone)
+    if (v.held != AblityType::Axe)
         for (auto& [at, kind] : v.lying)
-            if (kind == AblityType::Axe && Length(at - v.me) < 5.0f) {
+            if (kind == AblityType::Axe && Length(at - v.me) < 6.0f) {
                 want = Unit(at - v.me);
                 wantWeight = 3;
             }
@@ -136,7 +173,7 @@ Vector2 SurvivalAutopilot::Steer(AutopilotGoal goal, const View& v) {
         const float along = Sqr(want) > 0 ? Dot(d, want) : (Sqr(d) > 0 ? -0.3f : 0.0f);
         return along * wantWeight - Danger(v, d) - PickupCost(v, d);
     };
-    Vector2 best = Sqr(want) > 0 ? want : Vector2{};
+    Vector2 best = want;
     float bestScore = score(best);
     if (float still = score({}); still > bestScore) {
         bestScore = still;
@@ -201,7 +238,10 @@ void SurvivalAutopilot::Tick(AutopilotContext& c) {
                 model && model->activeInHierarchy())
                 v.lying.emplace_back(Ground(item->gameObject()), static_cast<AblityType>(i));
     lastSeen_ = std::move(seen);
-    Hold(c.hands, Steer(goal_, v));
+    const Vector2 stick = Steer(goal_, v);
+    // Turned to a bot in the box: the axe is on its way, and the cool-down has begun.
+    if (v.firing) throwAt_ = c.world.clock.time() + THROW_SECONDS;
+    Hold(c.hands, stick);
 }
 
 } // namespace tenfold

@@ -29,6 +29,8 @@ public:
         engine::Vector2 me;
         engine::Vector2 facing; // unit, on the ground plane
         AblityType held = AblityType::Axe;
+        float coolingDown = 0;       // seconds left, by the ring under the player
+        mutable bool firing = false; // set by Steer: it turns to a bot the axe will hit
         std::vector<Seen> bots;
         std::vector<Seen> flying;                                  // weapons in the air
         std::vector<std::pair<engine::Vector2, AblityType>> lying; // pickups
@@ -43,6 +45,7 @@ private:
     bool holding_ = false;
     engine::Weak<SurvivalGameCharacter> player_;
     std::map<const void*, engine::Vector2> lastSeen_;
+    double throwAt_ = -10; // game time its last weapon left its hand
 };
 
 } // namespace tenfold

@@ -34,7 +34,8 @@ struct SceneBench {
     engine::SettingsStore store = engine::SettingsStore::OpenInMemory();
     Stages stage;
 
-    SceneBench(Stages stage_, int counter) : stage(stage_) {
+    // `content` other than the game's own lets a minigame measure settings a real level never has.
+    SceneBench(Stages stage_, int counter, GameContent content = TenfoldContent()) : stage(stage_) {
         RegisterSoundRecipes(world);
         Prefs::Bind(&store);
         engine::services::ServicesConfig config;
@@ -45,7 +46,7 @@ struct SceneBench {
         store.SetInt(StageCounterKey(stage), counter);
         store.SetString(PreConsts::SAVE_TIME_DAILY, "2026-03-05 09:00"); // today's reward taken
         store.SetInt(PreConsts::SAVE_NUMBER_DAILY, 1);
-        RegisterGameScenes(world.scenes, TenfoldContent());
+        RegisterGameScenes(world.scenes, std::move(content));
     }
     ~SceneBench() { Prefs::Bind(nullptr); }
     SceneBench(const SceneBench&) = delete;

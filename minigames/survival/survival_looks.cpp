@@ -1,5 +1,7 @@
 #include "minigames/survival/survival_looks.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/audio/clip_recipe.h"
@@ -70,7 +72,7 @@ engine::GameObject* WeaponModel(engine::visual::MaterialPalette& paint, engine::
     return spear;
 }
 
-engine::audio::ClipPtr FighterClip(const char* name) {
+static engine::audio::ClipPtr MakeFighterClip(const char* name) {
     using engine::audio::Voicing;
     const std::string_view n = name;
     if (n == AudioEntityName::THROW_KNIFE)
@@ -83,6 +85,18 @@ engine::audio::ClipPtr FighterClip(const char* name) {
         return engine::audio::Synthesize(
             {name, Voicing::Chirp, 0.5f, n == AudioEntityName::PLAYER_DIE_1 ? 600.0f : 500.0f, 180, 0.5f});
     return engine::audio::Synthesize({name, Voicing::Chirp, 0.4f, 750, 220, 0.4f}); // a bot's cry
+}
+
+} // namespace tenfold::survival
+
+namespace tenfold::survival {
+
+engine::audio::ClipPtr FighterClip(const char* name) {
+    // Made once a run: every bot of every crowd plays the same few sounds.
+    static std::map<std::string, engine::audio::ClipPtr, std::less<>> made;
+    auto& clip = made[name];
+    if (!clip) clip = MakeFighterClip(name);
+    return clip;
 }
 
 } // namespace tenfold::survival

@@ -111,6 +111,13 @@ Vector2 SurvivalAutopilot::Steer(AutopilotGoal goal, const View& v) {
     const Vector2 toNearest = nearest ? Unit(nearest->at - v.me) : Vector2{};
     if (!nearest) nearestGap = secondGap = SAFE * 2;
     if (goal == AutopilotGoal::Lose) {
+        // Into the path of a weapon in the air that it can reach in time.
+        for (const Seen& w : v.flying) {
+            if (Sqr(w.velocity) < 9 || Dot(w.velocity, v.me - w.at) < 0) continue; // its own, flying off
+            for (float t = 0.05f; t <= 1.0f; t += 0.05f)
+                if (const Vector2 meet = w.at + w.velocity * t; Length(meet - v.me) <= RUN * t)
+                    return Unit(meet - v.me);
+        }
         // A running knife or spear never strikes: it trades the axe for one, then runs into
         // the crowd and keeps pushing.
         if (v.held != AblityType::Axe) return nearest ? toNearest : Vector2{};
@@ -121,7 +128,8 @@ Vector2 SurvivalAutopilot::Steer(AutopilotGoal goal, const View& v) {
         // Nothing to swap yet: it stands, turned where its axe's box holds nobody.
         auto clear = [&](Vector2 f) {
             for (const Seen& b : v.bots)
-                if (InAxeBox(v.me, f, b.at) || InAxeBox(v.me, f, b.at + b.velocity * 0.3f)) return false;
+                for (float t : {0.0f, 0.3f, 0.6f, 1.0f})
+                    if (InAxeBox(v.me, f, b.at + b.velocity * t)) return false;
             return true;
         };
         if (clear(v.facing)) return {};

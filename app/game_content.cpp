@@ -10,6 +10,7 @@
 #include "minigames/plate_jumping/plate_jumping_minigame.h"
 #include "minigames/hide_and_seek/hide_and_seek_minigame.h"
 #include "minigames/red_light_green_light/red_light_minigame.h"
+#include "minigames/survival/survival_minigame.h"
 #include "minigames/tug_of_war/tug_of_war_minigame.h"
 #include "rewards/reward_scene.h"
 
@@ -28,6 +29,7 @@ GameContent TenfoldContent() {
                 BombTagMinigame(),
                 PlateJumpingMinigame(),
                 HideAndSeekMinigame(),
+                SurvivalMinigame(),
             },
         .levelParts = {InstallRewards, InstallBoosters},
         .startParts = {[](engine::Scene& scene) { BuildAudioManager(scene.world()); }},

@@ -35,6 +35,7 @@ struct SceneBench {
     engine::SettingsStore store = engine::SettingsStore::OpenInMemory();
     Stages stage;
 
+    // `content` other than the game's own lets a minigame measure settings a real level never has.
     SceneBench(Stages stage_, int counter, GameContent content = TenfoldContent()) : stage(stage_) {
         RegisterSoundRecipes(world);
         Prefs::Bind(&store);

@@ -84,11 +84,15 @@ void BotFighter::SetReadyState(bool ready) {
     if (!ready) GetNextPosition();
 }
 
+engine::Vector3 BotFighter::WanderCentre() {
+    return transform().position();
+}
+
 void BotFighter::GetNextPosition() {
     engine::World& w = world();
     walkRadius = w.random.Range(minWalkRadius, maxWalkRadius);
     const Vector3 here = transform().position();
-    const Vector3 candidate = here + w.random.insideUnitSphere() * walkRadius;
+    const Vector3 candidate = WanderCentre() + w.random.insideUnitSphere() * walkRadius;
     // Nowhere walkable that near: the bot stays, rests on arrival and draws again.
     Vector3 point = here;
     if (auto hit = w.System<engine::nav::NavigationSystem>().SamplePosition(candidate, walkRadius))

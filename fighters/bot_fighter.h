@@ -78,6 +78,8 @@ protected:
     virtual bool KeepsWalkingOnArrival() { return false; }
     virtual void OnLaunched() {}
     virtual void OnLanded() {}
+    // Where wander points are drawn around: the bot itself unless the minigame says otherwise.
+    virtual engine::Vector3 WanderCentre();
 
     engine::physics::CharacterController* Mover();
     CharacterAnimation* Anim();

@@ -48,6 +48,14 @@ BotMotionSettings BotMotionRow(Stages stage) {
         row.faceSteeringEarly = true;
         row.punchesWhileStunned = true;
     }
+    if (stage == Stages::survival) {
+        row.minRestTime = 1.0f;
+        row.maxRestTime = 3.0f;
+        row.minWalkRadius = 12.0f;
+        row.maxWalkRadius = 15.0f;
+        row.landFeedback = false;
+        row.faceWanderPoint = true;
+    }
     return row;
 }
 

@@ -1,0 +1,35 @@
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+#include "engine/visual/camera.h"
+#include "engine/visual/camera_brain.h"
+#include "engine/visual/virtual_camera.h"
+#include "fighters/camera_follow.h"
+#include "minigames/survival/survival_animators.h"
+#include "minigames/survival/survival_build.h"
+#include "minigames/survival/survival_game_character.h"
+
+namespace tenfold::survival {
+
+void BuildCamera(BuildContext& c) {
+    engine::GameObject* eye = c.world.CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::visual::Camera>();
+    camera->fieldOfView = 55;
+    camera->backgroundColor = engine::Color::Hex(0x3D405B);
+    eye->AddComponent<engine::visual::CameraBrain>()->defaultBlend = {engine::visual::BlendStyle::EaseInOut,
+                                                                      1.0f};
+    eye->AddComponent<engine::audio::AudioListener>();
+
+    engine::GameObject* rig = c.world.CreateObject("CameraFollow");
+    rig->AddComponent<engine::visual::VirtualCamera>()->fieldOfView = 55;
+    rig->AddComponent<engine::anim::Animator>()->SetController(CameraController());
+    auto* follow = rig->AddComponent<CameraFollow>();
+    follow->level = Stages::survival;
+    follow->preferredRotation = {CAMERA_PITCH, 0, 0};
+    follow->preferredViewingAngle = CAMERA_BEHIND;
+    follow->target = &c.built.player->gameObject();
+    c.built.camera = follow;
+}
+
+} // namespace tenfold::survival

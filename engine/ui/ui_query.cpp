@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_covers.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -132,6 +133,10 @@ bool Tap(World& world, std::string_view path) {
         }
     if (!target) {
         Log::Warning("tap " + std::string(path) + ": nothing by that name is visible and interactable");
+        return false;
+    }
+    if (IsCovered(*target)) {
+        Log::Warning("tap " + std::string(path) + ": covered by an ad box");
         return false;
     }
     auto* rect = target->GetComponent<RectTransform>();

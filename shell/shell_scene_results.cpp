@@ -79,6 +79,10 @@ WinUI* BuildWinScreen(engine::GameObject* parent) {
     layout::Picture(&next->gameObject(), "CoinIcon", "icon_coin", {56, 56}, {-110, 0}, layout::GOLD);
     layout::Label(&next->gameObject(), "Amount", "100", {200, 90}, {40, 0}, 52);
     win->nextLevelButton = next;
+
+    // Last, so the confetti falls over the whole screen.
+    engine::GameObject* confetti = &ui::CreatePanel(screen, "PopEffectUI")->gameObject();
+    win->popEffect = confetti->AddComponent<PopEffectUI>();
     return win;
 }
 

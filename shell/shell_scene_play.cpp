@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "shell/game_play_ui.h"
@@ -33,6 +34,18 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
     play->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
 
+    // Lowest of all, so every button above it keeps its presses: a press anywhere else
+    // brings the translucent stick under the finger, shown only while held.
+    engine::GameObject* joystickArea = layout::Screen(screen, "joystickCanvas");
+    ui::Joystick* stick = ui::CreateJoystick(joystickArea, "Joystick", 150);
+    stick->hideWhenReleased = true;
+    if (auto* ring = stick->background.Get())
+        ring->gameObject().GetComponent<ui::Image>()->SetColor({1, 1, 1, 0.3f});
+    if (auto* knob = stick->handle.Get())
+        knob->gameObject().GetComponent<ui::Image>()->SetColor({1, 1, 1, 0.55f});
+    play->joystickCanvas = joystickArea;
+    play->joystick = &stick->gameObject();
+
     // The minigames' panels lie under the shell's own controls.
     play->pullGameUI = MinigamePanel(screen, "pullGameUI");
     play->bombGameUI = MinigamePanel(screen, "bombGameUI");
@@ -46,12 +59,6 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
                                     play->redLightImageFill);
     play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", layout::GREEN, 170,
                                       play->greenLightImageFill);
-
-    engine::GameObject* joystickArea = layout::Screen(screen, "joystickCanvas");
-    auto* area = joystickArea->GetComponent<ui::RectTransform>();
-    area->SetAnchors({0, 0}, {1, 0.45f}); // the lower part of the screen
-    ui::CreateJoystick(joystickArea, "Joystick", 150);
-    play->joystickCanvas = joystickArea;
 
     engine::GameObject* controls = layout::Screen(screen, "CntrlrPanel");
     play->leftArrow =
@@ -67,6 +74,9 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
 
     engine::GameObject* start = layout::Screen(screen, "panelStartGame");
     start->SetActive(true);
+    // A dark plate keeps the white countdown readable over a pale sky or floor.
+    layout::Picture(start, "Plate", "panel_plate", {1000, 170}, {0, 260}, {0.05f, 0.05f, 0.12f, 0.55f})
+        ->cornerRadius = 40;
     play->txtCountDown = layout::Label(start, "txtCountDown", "", {1000, 200}, {0, 260}, 72);
     play->panelStartGame = start;
 

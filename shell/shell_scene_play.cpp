@@ -10,10 +10,11 @@ namespace tenfold {
 
 namespace ui = engine::ui;
 
+// One at a time, centred under the minigame's timer and lamps, so it covers neither.
 static engine::GameObject* LightIndicator(engine::GameObject* parent, const char* name, const char* fillName,
                                           engine::Color color, float x, engine::Weak<ui::Image>& fill) {
     engine::GameObject* light =
-        &layout::Picture(parent, name, "light_frame", {300, 90}, {x, 720})->gameObject();
+        &layout::Picture(parent, name, "light_frame", {300, 90}, {x, 520})->gameObject();
     ui::Image* bar = layout::Picture(light, fillName, "light_fill", {280, 70}, {}, color);
     bar->type = ui::ImageType::Filled;
     bar->fillMethod = ui::FillMethod::Horizontal;
@@ -55,9 +56,9 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     play->marbleGameUI = MinigamePanel(screen, "marbleGameUI");
     play->paperGameUI = MinigamePanel(screen, "paperGameUI");
 
-    play->redLight = LightIndicator(screen, "redLight", "redLightImageFill", {0.95f, 0.2f, 0.2f, 1}, -170,
+    play->redLight = LightIndicator(screen, "redLight", "redLightImageFill", {0.95f, 0.2f, 0.2f, 1}, 0,
                                     play->redLightImageFill);
-    play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", layout::GREEN, 170,
+    play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", layout::GREEN, 0,
                                       play->greenLightImageFill);
 
     engine::GameObject* controls = layout::Screen(screen, "CntrlrPanel");

@@ -12,13 +12,16 @@ namespace ui = engine::ui;
 
 // One at a time, centred under the minigame's timer and lamps, so it covers neither.
 static engine::GameObject* LightIndicator(engine::GameObject* parent, const char* name, const char* fillName,
-                                          engine::Color color, float x, engine::Weak<ui::Image>& fill) {
+                                          const char* icon, engine::Color color, float x,
+                                          engine::Weak<ui::Image>& fill) {
     engine::GameObject* light =
         &layout::Picture(parent, name, "light_frame", {300, 90}, {x, 520})->gameObject();
     ui::Image* bar = layout::Picture(light, fillName, "light_fill", {280, 70}, {}, color);
     bar->type = ui::ImageType::Filled;
     bar->fillMethod = ui::FillMethod::Horizontal;
     fill = bar;
+    // A shape beside the bar, so the state reads without telling red from green.
+    layout::Picture(light, "Icon", icon, {120, 120}, {-220, 0}, color);
     light->SetActive(false);
     return light;
 }
@@ -56,10 +59,10 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     play->marbleGameUI = MinigamePanel(screen, "marbleGameUI");
     play->paperGameUI = MinigamePanel(screen, "paperGameUI");
 
-    play->redLight = LightIndicator(screen, "redLight", "redLightImageFill", {0.95f, 0.2f, 0.2f, 1}, 0,
-                                    play->redLightImageFill);
-    play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", layout::GREEN, 0,
-                                      play->greenLightImageFill);
+    play->redLight = LightIndicator(screen, "redLight", "redLightImageFill", "icon_stop_cross",
+                                    {0.95f, 0.2f, 0.2f, 1}, 0, play->redLightImageFill);
+    play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", "icon_go_play",
+                                      layout::GREEN, 0, play->greenLightImageFill);
 
     engine::GameObject* controls = layout::Screen(screen, "CntrlrPanel");
     play->leftArrow =

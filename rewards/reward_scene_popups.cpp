@@ -6,6 +6,7 @@
 #include "rewards/pop_up_welcome.h"
 #include "rewards/reward_scene.h"
 #include "shell/pop_coin_effect.h"
+#include "shell/pop_in.h"
 #include "shell/shell_layout.h"
 
 namespace tenfold {
@@ -66,7 +67,8 @@ static void BuildCoinBurst(PopUpDaily* daily, engine::GameObject* popUp, ui::Rec
 
 PopUpDaily* BuildDailyPopUp(engine::GameObject* parent) {
     engine::GameObject* popUp = layout::Screen(parent, "PopUpDaily");
-    layout::Backdrop(popUp, {0.05f, 0.06f, 0.12f, 0.94f});
+    CoverWhileScaled(&layout::Backdrop(popUp, {0.05f, 0.06f, 0.12f, 0.94f})->gameObject());
+    popUp->AddComponent<PopIn>();
     auto* daily = popUp->AddComponent<PopUpDaily>();
     layout::Label(popUp, "Title", "DAILY REWARD", {900, 130}, {0, 720}, 90, layout::GOLD);
     ui::Image* coin = layout::Picture(popUp, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
@@ -119,7 +121,8 @@ PopUpWelcome* BuildWelcomePopUp(engine::GameObject* parent) {
 // It opens over the win screen, so it stands above the MREC.
 PopUpRate* BuildRatePopUp(engine::GameObject* parent) {
     engine::GameObject* popUp = layout::Screen(parent, "PopUpRate");
-    layout::Backdrop(popUp);
+    CoverWhileScaled(&layout::Backdrop(popUp)->gameObject());
+    popUp->AddComponent<PopIn>();
     auto* rate = popUp->AddComponent<PopUpRate>();
     layout::Picture(popUp, "Box", "panel_rate", {860, 740}, {0, 480}, layout::PANEL)->cornerRadius = 40;
     layout::Label(popUp, "Title", "RATE US", {700, 110}, {0, 760}, 80, layout::GOLD);

@@ -32,9 +32,10 @@ bool IsInteractable(World& world, std::string_view path);
 std::optional<Vector2> CenterOf(World& world, std::string_view path);
 
 // Presses and releases the pointer on the centre of the matching element that is
-// visible, interactable and not under a screen cover, through the input queue a finger's touch takes (it lands at
-// the next frame). False, with a warning, when there is none, or when something else
-// covers its centre and would take the touch instead.
+// visible and interactable, through the input queue a finger's touch takes (it lands at
+// the next frame). False, with a warning, when there is none, when it meets a screen
+// cover (an ad box), or when something else covers its centre and would take the touch
+// instead.
 bool Tap(World& world, std::string_view path);
 
 } // namespace engine::ui

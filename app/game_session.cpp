@@ -15,6 +15,8 @@
 #include "engine/core/text.h"
 #include "engine/input/input_system.h"
 #include "engine/nav/navigation_system.h"
+#include "engine/services/ad_boxes.h"
+#include "engine/ui/screen_covers.h"
 #include "shell/game_scenes.h"
 #include "shell/opening_scene.h"
 #include "shell/prefs.h"
@@ -79,6 +81,14 @@ bool GameSession::Start(std::string& error) {
     // A full-screen ad covers the level: headless as in a window, no touch reaches it.
     engine::services::AdMediation* ads = &services_->ads();
     world_->System<engine::input::InputSystem>().SetBlocker([ads] { return ads->showing() > 0; });
+    // Banner and MREC boxes lie over the UI: what they meet counts as covered.
+    engine::services::PlatformServices* services = services_;
+    world_->System<engine::ui::ScreenCovers>().source = [services](engine::Vector2 canvas) {
+        std::vector<engine::ui::Rect> covers;
+        for (const auto& box : engine::services::VisibleAdBoxes(services->ads(), services->device(), canvas))
+            covers.push_back({box.left, box.bottom, box.width, box.height});
+        return covers;
+    };
     services_->device().android().InstallPreferencesClass(std::string(NativePrefs::API_CLASS));
     services_->device().android().UsePreferencesFile(dir / "android_prefs.json");
     engine::SettingsStore* store = &*store_;

@@ -26,7 +26,8 @@ using engine::Vector2;
 using engine::platform::WindowEventKind;
 
 // Between the window and the game: pointer pixels become the game's screen pixels
-// (bottom-left origin), and while an ad is up its overlay takes every touch.
+// (bottom-left origin); while an ad is up its overlay takes every touch, and a press on a
+// banner or MREC box is the ad's.
 class PointerRouter {
 public:
     PointerRouter(engine::input::InputSystem& input, engine::platform::AdOverlay& overlay)
@@ -56,6 +57,7 @@ public:
         switch (e.kind) {
         case WindowEventKind::PointerDown:
             if (!content.Contains(e.pixel)) return; // a press in the bars is no touch
+            if (overlay_.TakesPress(canvas, canvasSize)) return;
             gameHeld_ = true;
             input_.InjectPointerDown(pixel);
             break;

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_factory.h"
 #include "shell/game_play_ui.h"
 #include "shell/home_ui.h"
+#include "shell/pop_in.h"
 #include "shell/shell_layout.h"
 
 namespace tenfold {
@@ -64,6 +65,7 @@ static void BuildBarButton(engine::GameObject& go) {
 PopUpBooster* BuildBoosterOffer(engine::GameObject* parent) {
     // The offer sits between the home screen's buttons and its play button.
     auto* rect = ui::CreateElement(parent, "PopUpBooster", {880, 420}, {0, -290});
+    rect->gameObject().AddComponent<PopIn>();
     auto* offer = rect->gameObject().AddComponent<PopUpBooster>();
     offer->boosterParent = &rect->gameObject();
     offer->boosterTemplate = MakeTemplate("Booster", BuildCard);

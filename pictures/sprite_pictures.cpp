@@ -62,8 +62,11 @@ constexpr PictureWord WORDS[] = {
     {"shield", FlatShape::Shield},
     {"speed", FlatShape::Bolt},
     {"flash", FlatShape::Bolt},
+    // Slow down and extra time both speak of time: the hourglass and the clock tell them apart.
+    {"slowdown", FlatShape::Hourglass},
+    {"slow", FlatShape::Hourglass},
+    {"hourglass", FlatShape::Hourglass},
     {"extratime", FlatShape::Clock},
-    {"slowdown", FlatShape::Clock},
     {"time", FlatShape::Clock},
     {"clock", FlatShape::Clock},
     {"show", FlatShape::Eye},

@@ -6,6 +6,7 @@
 #include "rewards/pop_up_welcome.h"
 #include "rewards/reward_scene.h"
 #include "shell/pop_coin_effect.h"
+#include "shell/pop_in.h"
 #include "shell/shell_layout.h"
 
 namespace tenfold {
@@ -66,7 +67,8 @@ static void BuildCoinBurst(PopUpDaily* daily, engine::GameObject* popUp, ui::Rec
 
 PopUpDaily* BuildDailyPopUp(engine::GameObject* parent) {
     engine::GameObject* popUp = layout::Screen(parent, "PopUpDaily");
-    layout::Backdrop(popUp, {0.05f, 0.06f, 0.12f, 0.94f});
+    CoverWhileScaled(&layout::Backdrop(popUp, {0.05f, 0.06f, 0.12f, 0.94f})->gameObject());
+    popUp->AddComponent<PopIn>();
     auto* daily = popUp->AddComponent<PopUpDaily>();
     layout::Label(popUp, "Title", "DAILY REWARD", {900, 130}, {0, 720}, 90, layout::GOLD);
     ui::Image* coin = layout::Picture(popUp, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
@@ -116,18 +118,20 @@ PopUpWelcome* BuildWelcomePopUp(engine::GameObject* parent) {
     return welcome;
 }
 
+// It opens over the win screen, so it stands above the MREC.
 PopUpRate* BuildRatePopUp(engine::GameObject* parent) {
     engine::GameObject* popUp = layout::Screen(parent, "PopUpRate");
-    layout::Backdrop(popUp);
+    CoverWhileScaled(&layout::Backdrop(popUp)->gameObject());
+    popUp->AddComponent<PopIn>();
     auto* rate = popUp->AddComponent<PopUpRate>();
-    layout::Picture(popUp, "Box", "panel_rate", {860, 720}, {0, 0}, layout::PANEL)->cornerRadius = 40;
-    layout::Label(popUp, "Title", "RATE US", {700, 110}, {0, 260}, 80, layout::GOLD);
-    layout::Label(popUp, "Question", "Do you enjoy playing?", {760, 80}, {0, 150}, 48);
+    layout::Picture(popUp, "Box", "panel_rate", {860, 740}, {0, 480}, layout::PANEL)->cornerRadius = 40;
+    layout::Label(popUp, "Title", "RATE US", {700, 110}, {0, 760}, 80, layout::GOLD);
+    layout::Label(popUp, "Question", "Do you enjoy playing?", {760, 80}, {0, 650}, 48);
     for (int i = 0; i < 5; ++i) {
         const bool five = i == 4;
         ui::Button* star = layout::RoundedButton(
             popUp, five ? "FiveStarButton" : "Star" + std::to_string(i + 1), "star_empty", {130, 130},
-            {-300.0f + 150.0f * static_cast<float>(i), 10}, {0.35f, 0.37f, 0.45f, 1});
+            {-300.0f + 150.0f * static_cast<float>(i), 510}, {0.35f, 0.37f, 0.45f, 1});
         engine::GameObject* light = &layout::Picture(&star->gameObject(), "LightStar" + std::to_string(i + 1),
                                                      "star_full", {110, 110}, {}, layout::GOLD)
                                          ->gameObject();
@@ -138,11 +142,11 @@ PopUpRate* BuildRatePopUp(engine::GameObject* parent) {
         else
             rate->listLowerStarButton.emplace_back(star);
     }
-    ui::Button* ok = layout::RoundedButton(popUp, "OkButton", "btn_ok", {380, 130}, {0, -230});
+    ui::Button* ok = layout::RoundedButton(popUp, "OkButton", "btn_ok", {380, 130}, {0, 280});
     layout::Caption(ok, "Label", "OK");
     rate->OkButton = ok;
     ui::Button* store =
-        layout::RoundedButton(popUp, "RateUsButton", "btn_rate", {380, 130}, {0, -230}, layout::GREEN);
+        layout::RoundedButton(popUp, "RateUsButton", "btn_rate", {380, 130}, {0, 280}, layout::GREEN);
     layout::Caption(store, "Label", "RATE US");
     store->gameObject().SetActive(false);
     rate->RateUsButton = store;

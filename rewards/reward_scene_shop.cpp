@@ -12,16 +12,16 @@ namespace tenfold {
 namespace ui = engine::ui;
 
 static void BuildTile(engine::GameObject& go) {
-    go.AddComponent<ui::RectTransform>()->SetSizeDelta({220, 220});
+    go.AddComponent<ui::RectTransform>()->SetSizeDelta({206, 206});
     auto* face = go.AddComponent<ui::Image>();
     face->sprite = "tile_skin";
     face->SetColor({0.22f, 0.25f, 0.35f, 1});
     face->cornerRadius = 30;
     go.AddComponent<ui::Button>()->targetGraphic = face;
     auto* tile = go.AddComponent<SkinUI>();
-    tile->imgBorder = layout::Picture(&go, "imgBorder", "tile_border", {236, 236}, {}, layout::GOLD);
-    tile->imgSkin = layout::Picture(&go, "imgSkin", "", {180, 180}, {});
-    tile->imgTick = layout::Picture(&go, "imgTick", "icon_tick", {64, 64}, {76, 76}, layout::GREEN);
+    tile->imgBorder = layout::Picture(&go, "imgBorder", "tile_border", {222, 222}, {}, layout::GOLD);
+    tile->imgSkin = layout::Picture(&go, "imgSkin", "", {170, 170}, {});
+    tile->imgTick = layout::Picture(&go, "imgTick", "icon_tick", {64, 64}, {70, 70}, layout::GREEN);
     tile->lockObject = &layout::Picture(&go, "lockObject", "icon_lock", {80, 80}, {})->gameObject();
     tile->imgBorder->gameObject().SetActive(false);
     tile->imgTick->gameObject().SetActive(false);
@@ -52,20 +52,22 @@ ShopSkinUI* BuildShopScreen(engine::GameObject* parent) {
     shop->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
 
     ui::Button* buy =
-        layout::RoundedButton(screen, "buyButton", "btn_buy", {400, 130}, {-230, -60}, layout::GOLD);
+        layout::RoundedButton(screen, "buyButton", "btn_buy", {400, 130}, {-230, 10}, layout::GOLD);
     layout::Picture(&buy->gameObject(), "CoinIcon", "icon_coin", {64, 64}, {-130, 0}, layout::WHITE);
     shop->priceText =
         layout::Label(&buy->gameObject(), "priceText", "", {260, 100}, {40, 0}, 56, layout::PANEL);
     shop->buyButton = buy;
     ui::Button* unlock =
-        layout::RoundedButton(screen, "unlockButton", "btn_ads", {400, 130}, {230, -60}, layout::GREEN);
+        layout::RoundedButton(screen, "unlockButton", "btn_ads", {400, 130}, {230, 10}, layout::GREEN);
     layout::Picture(&unlock->gameObject(), "adsIcon", "icon_ads", {64, 64}, {-140, 0});
     shop->unlockText = layout::Label(&unlock->gameObject(), "unlockText", "", {280, 100}, {40, 0}, 44);
     shop->unlockButton = unlock;
     buy->gameObject().SetActive(false);
     unlock->gameObject().SetActive(false);
 
-    shop->spawnSkin = &ui::CreateElement(screen, "spawnSkin", {1000, 700}, {0, -260})->gameObject();
+    // Three rows of tiles clear of the banner, whose top is 810 units below the centre.
+    shop->spawnSkin = &ui::CreateElement(screen, "spawnSkin", {1000, 660}, {0, -200})->gameObject();
+    shop->tileSpacing = 225;
     shop->skinTemplate = MakeTemplate("SkinUI", BuildTile);
     return shop;
 }

@@ -47,6 +47,14 @@ void GamePlayUI::OnEnable() {
     UpdateLevelAndMoney();
 }
 
+void GamePlayUI::Update() {
+    engine::GameObject* stick = joystick.Get();
+    if (!stick) return;
+    const Gamemanager* manager = Gamemanager::ins.Get();
+    const bool live = manager && manager->startLevel && !manager->gameOver;
+    if (stick->activeSelf() != live) stick->SetActive(live);
+}
+
 void GamePlayUI::ZoGame() {
     StartCountdown();
 }

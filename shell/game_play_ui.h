@@ -27,6 +27,9 @@ public:
     engine::Weak<engine::ui::Image> redLightImageFill;
     engine::Weak<engine::ui::Image> greenLightImageFill;
     engine::Weak<engine::GameObject> joystickCanvas;
+    // The floating stick inside it: it takes presses only while the level is in play, so
+    // it never shows over the countdown, a win or a death.
+    engine::Weak<engine::GameObject> joystick;
     // The minigames' own panels.
     engine::Weak<engine::GameObject> pullGameUI;
     engine::Weak<engine::GameObject> bombGameUI;
@@ -48,6 +51,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     void StartCountdown();

@@ -103,6 +103,13 @@ void BuildLoadingScene(engine::Scene& scene) {
     bar->cornerRadius = 16;
     bar->SetColor(engine::Color::Hex(0xFFC53D));
     bar->SetFillAmount(0);
+    ui::Text* title = ui::CreateText(root, "Title", "TENFOLD", {1000, 220}, {0, 420});
+    title->SetFontSize(150);
+    title->SetColor(engine::Color::Hex(0xFFC53D));
+    title->raycastTarget = false;
+    ui::Text* subtitle = ui::CreateText(root, "Subtitle", "TEN GAMES. ONE WINNER.", {1000, 90}, {0, 260});
+    subtitle->SetFontSize(48);
+    subtitle->raycastTarget = false;
     ui::Text* text = ui::CreateText(root, "loadingText", "LOADING", {600, 90}, {0, -500});
     text->SetFontSize(56);
     loader->slider = slider;

@@ -12,6 +12,9 @@ static void ShowToggle(engine::ui::Image* image, engine::GameObject* mark, bool 
 }
 
 void Settings::OnEnable() {
+    // Above whatever the screen gained since it was built (the booster cards and bar, a
+    // minigame's panel): its backdrop then takes every touch until the panel closes.
+    transform().SetAsLastSibling();
     ShowToggle(imgSound.Get(), imgMuteSound.Get(), Prefs::SAVESOUND() != 0);
     ShowToggle(imgVibrate.Get(), imgMuteVibrate.Get(), Prefs::SAVEVIBRATE() != 0);
 }

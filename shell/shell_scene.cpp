@@ -88,6 +88,7 @@ HomeUI* BuildHomeScreen(engine::GameObject* parent) {
     engine::GameObject* screen = layout::Screen(parent, "HomeUI");
     auto* home = screen->AddComponent<HomeUI>();
     home->textLevel = layout::Label(screen, "textLevel", "DAY 1", {600, 110}, {0, 760}, 84);
+    layout::Label(screen, "Title", "TENFOLD", {700, 110}, {0, 620}, 96, layout::GOLD);
     layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
     home->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
 

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "shell/game_play_ui.h"
@@ -9,14 +10,18 @@ namespace tenfold {
 
 namespace ui = engine::ui;
 
+// One at a time, centred under the minigame's timer and lamps, so it covers neither.
 static engine::GameObject* LightIndicator(engine::GameObject* parent, const char* name, const char* fillName,
-                                          engine::Color color, float x, engine::Weak<ui::Image>& fill) {
+                                          const char* icon, engine::Color color, float x,
+                                          engine::Weak<ui::Image>& fill) {
     engine::GameObject* light =
-        &layout::Picture(parent, name, "light_frame", {300, 90}, {x, 720})->gameObject();
+        &layout::Picture(parent, name, "light_frame", {300, 90}, {x, 520})->gameObject();
     ui::Image* bar = layout::Picture(light, fillName, "light_fill", {280, 70}, {}, color);
     bar->type = ui::ImageType::Filled;
     bar->fillMethod = ui::FillMethod::Horizontal;
     fill = bar;
+    // A shape beside the bar, so the state reads without telling red from green.
+    layout::Picture(light, "Icon", icon, {120, 120}, {-220, 0}, color);
     light->SetActive(false);
     return light;
 }
@@ -33,6 +38,18 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
     play->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
 
+    // Lowest of all, so every button above it keeps its presses: a press anywhere else
+    // brings the translucent stick under the finger, shown only while held.
+    engine::GameObject* joystickArea = layout::Screen(screen, "joystickCanvas");
+    ui::Joystick* stick = ui::CreateJoystick(joystickArea, "Joystick", 150);
+    stick->hideWhenReleased = true;
+    if (auto* ring = stick->background.Get())
+        ring->gameObject().GetComponent<ui::Image>()->SetColor({1, 1, 1, 0.3f});
+    if (auto* knob = stick->handle.Get())
+        knob->gameObject().GetComponent<ui::Image>()->SetColor({1, 1, 1, 0.55f});
+    play->joystickCanvas = joystickArea;
+    play->joystick = &stick->gameObject();
+
     // The minigames' panels lie under the shell's own controls.
     play->pullGameUI = MinigamePanel(screen, "pullGameUI");
     play->bombGameUI = MinigamePanel(screen, "bombGameUI");
@@ -42,31 +59,29 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     play->marbleGameUI = MinigamePanel(screen, "marbleGameUI");
     play->paperGameUI = MinigamePanel(screen, "paperGameUI");
 
-    play->redLight = LightIndicator(screen, "redLight", "redLightImageFill", {0.95f, 0.2f, 0.2f, 1}, -170,
-                                    play->redLightImageFill);
-    play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", layout::GREEN, 170,
-                                      play->greenLightImageFill);
+    play->redLight = LightIndicator(screen, "redLight", "redLightImageFill", "icon_stop_cross",
+                                    {0.95f, 0.2f, 0.2f, 1}, 0, play->redLightImageFill);
+    play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", "icon_go_play",
+                                      layout::GREEN, 0, play->greenLightImageFill);
 
-    engine::GameObject* joystickArea = layout::Screen(screen, "joystickCanvas");
-    auto* area = joystickArea->GetComponent<ui::RectTransform>();
-    area->SetAnchors({0, 0}, {1, 0.45f}); // the lower part of the screen
-    ui::CreateJoystick(joystickArea, "Joystick", 150);
-    play->joystickCanvas = joystickArea;
-
+    // The glass bridge's arrows, clear of the banner below them.
     engine::GameObject* controls = layout::Screen(screen, "CntrlrPanel");
     play->leftArrow =
-        &layout::RoundedButton(controls, "leftArrow", "btn_arrow_left", {240, 240}, {-330, -700})
+        &layout::RoundedButton(controls, "leftArrow", "btn_arrow_left", {240, 240}, {-330, -600})
              ->gameObject();
     play->midArrow =
-        &layout::RoundedButton(controls, "midArrow", "btn_arrow_up", {240, 240}, {0, -700})->gameObject();
+        &layout::RoundedButton(controls, "midArrow", "btn_arrow_up", {240, 240}, {0, -600})->gameObject();
     play->rightArrow =
-        &layout::RoundedButton(controls, "rightArrow", "btn_arrow_right", {240, 240}, {330, -700})
+        &layout::RoundedButton(controls, "rightArrow", "btn_arrow_right", {240, 240}, {330, -600})
              ->gameObject();
     play->midArrow->SetActive(false);
     play->CntrlrPanel = controls;
 
     engine::GameObject* start = layout::Screen(screen, "panelStartGame");
     start->SetActive(true);
+    // A dark plate keeps the white countdown readable over a pale sky or floor.
+    layout::Picture(start, "Plate", "panel_plate", {1000, 170}, {0, 260}, {0.05f, 0.05f, 0.12f, 0.55f})
+        ->cornerRadius = 40;
     play->txtCountDown = layout::Label(start, "txtCountDown", "", {1000, 200}, {0, 260}, 72);
     play->panelStartGame = start;
 

@@ -13,10 +13,29 @@ namespace tenfold {
 
 namespace ui = engine::ui;
 
+// The result screens keep every control above the MREC, which the ad manager centres with
+// its bottom edge 100 units over the screen's bottom: on the reference canvas its top is
+// 90 units above the centre.
 static void DayAndCoins(engine::GameObject* screen, UIControl* control) {
-    control->textLevel = layout::Label(screen, "textLevel", "DAY 1", {600, 110}, {0, 560}, 84);
-    layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
-    control->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
+    control->textLevel = layout::Label(screen, "textLevel", "DAY 1", {600, 80}, {0, 590}, 60);
+    layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 870}, layout::GOLD);
+    control->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 870}, 56, layout::GOLD);
+}
+
+static engine::GameObject* Ribbon(engine::GameObject* screen, const char* name, const char* sprite,
+                                  const char* headline, engine::Color color, engine::Color ink) {
+    ui::Image* ribbon = layout::Picture(screen, name, sprite, {900, 180}, {0, 730}, color);
+    ribbon->cornerRadius = 36;
+    layout::Label(&ribbon->gameObject(), "Headline", headline, {860, 160}, {}, 92, ink);
+    return &ribbon->gameObject();
+}
+
+// One coloured zone of the multiplier bar with its amount; `from` and `to` are needle x.
+static ui::Text* MultiplierZone(engine::GameObject* bar, float from, float to, engine::Color color) {
+    const float width = to - from, centre = (from + to) / 2;
+    ui::Image* zone = layout::Picture(bar, "Zone", "bar_zone", {width - 6, 92}, {centre, 0}, color);
+    zone->cornerRadius = 14;
+    return layout::Label(&zone->gameObject(), "Amount", "", {width, 80}, {}, 44, {0.1f, 0.08f, 0.2f, 1});
 }
 
 WinUI* BuildWinScreen(engine::GameObject* parent) {
@@ -24,31 +43,46 @@ WinUI* BuildWinScreen(engine::GameObject* parent) {
     layout::Backdrop(screen);
     auto* win = screen->AddComponent<WinUI>();
     win->normalObject =
-        &layout::Picture(screen, "normalObject", "win_ribbon", {900, 300}, {0, 740})->gameObject();
-    win->specialObject =
-        &layout::Picture(screen, "specialObject", "win_ribbon_special", {900, 300}, {0, 740}, layout::GOLD)
-             ->gameObject();
+        Ribbon(screen, "normalObject", "win_ribbon", "YOU WIN!", layout::ACCENT, layout::WHITE);
+    win->specialObject = Ribbon(screen, "specialObject", "win_ribbon_special", "10TH GAME! x2", layout::GOLD,
+                                {0.25f, 0.12f, 0.02f, 1});
     win->specialObject->SetActive(false);
     DayAndCoins(screen, win);
 
-    // The multiplier bar: its needle swings over the 200, 300 and 500 zones.
-    auto* bar = layout::Picture(screen, "SpinWin", "multiplier_bar", {860, 120}, {0, 160});
+    // The multiplier bar: the needle's x runs from -360 to 360 over the 200, 300, 500,
+    // 300 and 200 zones.
+    auto* bar =
+        layout::Picture(screen, "SpinWin", "multiplier_bar", {740, 110}, {0, 460}, {0.1f, 0.08f, 0.2f, 1});
+    bar->cornerRadius = 20;
     auto* spin = bar->gameObject().AddComponent<SpinWin>();
-    spin->rect = layout::Picture(&bar->gameObject(), "rect", "needle", {24, 170}, {0, 0})
+    const engine::Color outer{0.55f, 0.75f, 1.0f, 1}, middle{0.45f, 0.9f, 0.55f, 1};
+    const float edges[] = {-360, -216, -72.5f, 73, 216, 360};
+    const engine::Color colors[] = {outer, layout::GOLD, middle, layout::GOLD, outer};
+    for (int i = 0; i < 5; ++i) {
+        ui::Text* amount = MultiplierZone(&bar->gameObject(), edges[i], edges[i + 1], colors[i]);
+        spin->zoneTexts.emplace_back(amount);
+        spin->zoneCentres.push_back((edges[i] + edges[i + 1]) / 2);
+    }
+    spin->rect = layout::Picture(&bar->gameObject(), "rect", "needle", {16, 150}, {0, 0}, layout::WHITE)
                      ->gameObject()
                      .GetComponent<ui::RectTransform>();
     win->spinWin = spin;
 
     ui::Button* stop =
-        layout::RoundedButton(screen, "StopSpin", "btn_ads", {560, 170}, {0, -160}, layout::GREEN);
+        layout::RoundedButton(screen, "StopSpin", "btn_ads", {560, 120}, {0, 320}, layout::GREEN);
     layout::Picture(&stop->gameObject(), "adsIcon", "icon_ads", {70, 70}, {-200, 0});
-    spin->textButton = layout::Label(&stop->gameObject(), "textButton", "500", {300, 120}, {30, 0}, 64);
+    layout::Picture(&stop->gameObject(), "CoinIcon", "icon_coin", {56, 56}, {-110, 0}, layout::GOLD);
+    spin->textButton = layout::Label(&stop->gameObject(), "textButton", "500", {300, 100}, {50, 0}, 64);
     win->stopSpinButton = stop;
 
-    ui::Button* next = layout::RoundedButton(screen, "NextLevel", "btn_claim", {420, 130}, {0, -420});
-    layout::Picture(&next->gameObject(), "CoinIcon", "icon_coin", {60, 60}, {-110, 0}, layout::GOLD);
-    layout::Label(&next->gameObject(), "Amount", "100", {200, 100}, {40, 0}, 56);
+    ui::Button* next = layout::RoundedButton(screen, "NextLevel", "btn_claim", {420, 100}, {0, 185});
+    layout::Picture(&next->gameObject(), "CoinIcon", "icon_coin", {56, 56}, {-110, 0}, layout::GOLD);
+    layout::Label(&next->gameObject(), "Amount", "100", {200, 90}, {40, 0}, 52);
     win->nextLevelButton = next;
+
+    // Last, so the confetti falls over the whole screen.
+    engine::GameObject* confetti = &ui::CreatePanel(screen, "PopEffectUI")->gameObject();
+    win->popEffect = confetti->AddComponent<PopEffectUI>();
     return win;
 }
 
@@ -56,17 +90,19 @@ LoseUI* BuildLoseScreen(engine::GameObject* parent) {
     engine::GameObject* screen = layout::Screen(parent, "LoseUI");
     layout::Backdrop(screen);
     auto* lose = screen->AddComponent<LoseUI>();
-    layout::Picture(screen, "Ribbon", "lose_ribbon", {900, 300}, {0, 740}, {0.6f, 0.6f, 0.7f, 1});
+    Ribbon(screen, "Ribbon", "lose_ribbon", "LEVEL FAILED", {0.35f, 0.38f, 0.52f, 1}, layout::WHITE);
     DayAndCoins(screen, lose);
 
     ui::Button* skip =
-        layout::RoundedButton(screen, "NextLevelAds", "btn_ads", {560, 170}, {0, -160}, layout::GREEN);
+        layout::RoundedButton(screen, "NextLevelAds", "btn_ads", {560, 150}, {0, 420}, layout::GREEN);
     layout::Picture(&skip->gameObject(), "adsIcon", "icon_ads", {70, 70}, {-200, 0});
-    layout::Picture(&skip->gameObject(), "skipIcon", "icon_skip", {90, 90}, {40, 0});
+    layout::Label(&skip->gameObject(), "Label", "SKIP", {220, 100}, {10, 0}, 60);
+    layout::Picture(&skip->gameObject(), "skipIcon", "icon_skip", {80, 80}, {170, 0});
     lose->nextLevelAdsButton = skip;
 
-    ui::Button* retry = layout::RoundedButton(screen, "RetryLevel", "btn_retry", {420, 130}, {0, -420});
-    layout::Picture(&retry->gameObject(), "retryIcon", "icon_retry", {90, 90}, {});
+    ui::Button* retry = layout::RoundedButton(screen, "RetryLevel", "btn_retry", {420, 120}, {0, 240});
+    layout::Picture(&retry->gameObject(), "retryIcon", "icon_retry", {80, 80}, {-110, 0});
+    layout::Label(&retry->gameObject(), "Label", "RETRY", {240, 100}, {40, 0}, 56);
     lose->retryLevelButton = retry;
     return lose;
 }

@@ -15,6 +15,9 @@ void SpinWin::OnEnable() {
     const PersistantValue* pv = PersistantValue::Instance(world());
     const int played = pv ? pv->countGamePlayed : 0;
     x2 = played % 10 == 0 && played > 9;
+    for (std::size_t i = 0; i < zoneTexts.size() && i < zoneCentres.size(); ++i)
+        if (auto* text = zoneTexts[i].Get())
+            if (auto shown = MultiplierAmount(zoneCentres[i], x2)) text->SetText(std::to_string(*shown));
     ReadAmount();
 }
 

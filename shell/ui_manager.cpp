@@ -50,6 +50,9 @@ void UIManager::OpenFirstScreen() {
 }
 
 void UIManager::ShowUI(MenuUI menu) {
+    // A minigame's late switch to its own panel never takes a result screen away.
+    const bool resultShown = shown_ == MenuUI::WinUI || shown_ == MenuUI::LoseUI;
+    if (resultShown && menu >= MenuUI::GamePlay && menu <= MenuUI::Paper) return;
     shown_ = menu;
     world().System<RunTally>().ScreenShown(menu);
     if (auto* s = homeUI.Get()) s->Show(menu == MenuUI::HomeUI);

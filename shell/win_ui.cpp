@@ -28,7 +28,25 @@ void WinUI::Win(float delay) {
 
 void WinUI::Winmethod() {
     ShowWinUI();
+    // An interstitial at once would hide the celebration; the season's close has none.
+    if (celebrationSeconds > 0 && gameObject().activeInHierarchy()) {
+        StartSequence(CelebrateThenAd());
+        return;
+    }
     ShowInterstitial();
+}
+
+engine::Sequence WinUI::CelebrateThenAd() {
+    SetChoicesInteractable(false);
+    if (auto* confetti = popEffect.Get()) confetti->PlayPopEffect(false);
+    co_await engine::WaitForSeconds(celebrationSeconds);
+    ShowInterstitial();
+    if (!ChoiceTaken()) SetChoicesInteractable(true);
+}
+
+void WinUI::SetChoicesInteractable(bool interactable) {
+    for (engine::ui::Button* b : ChoiceButtons())
+        if (b) b->SetInteractable(interactable);
 }
 
 void WinUI::ShowWinUI() {

@@ -4,6 +4,7 @@
 // and the player takes 100 coins or stops the multiplier needle for a rewarded ad.
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "shell/pop_effect.h"
 #include "shell/result_ui.h"
 #include "shell/reward_screens.h"
 #include "shell/spin_win.h"
@@ -23,6 +24,11 @@ public:
     // The two claim buttons, disabled once one of them has been taken.
     engine::Weak<engine::ui::Button> nextLevelButton;
     engine::Weak<engine::ui::Button> stopSpinButton;
+    // The screen's own confetti; may be empty.
+    engine::Weak<PopEffectUI> popEffect;
+    // Seconds the celebration plays before the interstitial is asked for; the claim
+    // buttons wait with it, so no tap lands on the ad as it comes up.
+    float celebrationSeconds = 1.5f;
 
     // The level is won; the screen opens after `delay` seconds. Only the first result of a
     // scene counts.
@@ -47,6 +53,8 @@ private:
     void ShowDecoration();
     void OnMultiplierAd(bool earned);
     engine::Sequence PayMultiplier();
+    engine::Sequence CelebrateThenAd();
+    void SetChoicesInteractable(bool interactable);
     void ClaimAndLeave(int extraCoins);
     bool recorded_ = false;
 };

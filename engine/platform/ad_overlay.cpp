@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/flat_text.h"
+#include "engine/services/ad_boxes.h"
 
 namespace engine::platform {
 
@@ -18,8 +19,6 @@ constexpr Color CLOSE = Color::Hex(0xFF5A5F);
 constexpr Color AD_BOX = Color::Hex(0xE8E6F0);
 constexpr Color AD_TEXT = Color::Hex(0x4A4560);
 constexpr Color AD_EDGE = Color::Hex(0x4A4560, 0.85f);
-// Standard unit sizes, in density-independent units.
-constexpr Vector2 BANNER_DP{320, 50}, MREC_DP{300, 250};
 
 const char* Title(AdFormat f) {
     switch (f) {
@@ -93,6 +92,17 @@ bool Inside(const float r[4], Vector2 p) {
 }
 } // namespace
 
+bool AdOverlay::TakesPress(Vector2 p, Vector2 canvas) {
+    auto& ads = services_.ads();
+    for (const auto& box : services::VisibleAdBoxes(ads, services_.device(), canvas)) {
+        if (!box.Contains(p)) continue;
+        for (const auto& id : ads.UnitIds(box.format))
+            if (ads.Unit(box.format, id).visible) ads.Click(box.format, id);
+        return true;
+    }
+    return false;
+}
+
 bool AdOverlay::PointerDown(Vector2 p, Vector2 canvas) {
     if (!closed_) return false;
     float r[4];
@@ -115,31 +125,16 @@ bool AdOverlay::PointerUp(Vector2 p, Vector2 canvas) {
 void AdOverlay::Draw(render::FlatDrawList& out, render::TextRasterizer& rasterizer, float ppu) const {
     const Vector2 canvas{out.canvasWidth, out.canvasHeight};
     render::TextMeasure measure(rasterizer, ppu);
-    auto& ads = services_.ads();
-    auto& device = services_.device();
-    const float perPixel = device.screenWidth() > 0 ? canvas.x / device.screenWidth() : 1.0f;
-    const float perDp = perPixel * device.screenDensity();
-    for (const auto& id : ads.UnitIds(AdFormat::Banner)) {
-        auto unit = ads.Unit(AdFormat::Banner, id);
-        if (!unit.visible) continue;
-        Vector2 size = BANNER_DP * perDp;
-        float left = (canvas.x - size.x) / 2;
-        float bottom = unit.position == services::BannerPosition::TopCenter ? canvas.y - size.y : 0;
-        Color bg = unit.background.a > 0 ? unit.background : AD_BOX;
+    for (const auto& box : services::VisibleAdBoxes(services_.ads(), services_.device(), canvas)) {
+        const bool banner = box.format == AdFormat::Banner;
+        const float edge = banner ? 0 : 16, corner = banner ? 0 : 12;
         // A dark edge keeps the box apart from a light scene behind it.
-        out.commands.emplace_back(Box(left - 4, bottom - 4, size.x + 8, size.y + 8, AD_EDGE, 0));
-        out.commands.emplace_back(Box(left, bottom, size.x, size.y, bg, 0));
-        Label(out, measure, "AD  banner", size.y * 0.36f, AD_TEXT, true, {left, bottom, size.x, size.y});
-    }
-    for (const auto& id : ads.UnitIds(AdFormat::Mrec)) {
-        auto unit = ads.Unit(AdFormat::Mrec, id);
-        if (!unit.visible) continue;
-        Vector2 size = MREC_DP * perDp;
-        float left = unit.point.x * perDp;
-        float bottom = canvas.y - unit.point.y * perDp - size.y;
-        out.commands.emplace_back(Box(left - 4, bottom - 4, size.x + 8, size.y + 8, AD_EDGE, 16));
-        out.commands.emplace_back(Box(left, bottom, size.x, size.y, AD_BOX, 12));
-        Label(out, measure, "AD  mrec", size.y * 0.12f, AD_TEXT, true, {left, bottom, size.x, size.y});
+        out.commands.emplace_back(
+            Box(box.left - 4, box.bottom - 4, box.width + 8, box.height + 8, AD_EDGE, edge));
+        const Color bg = box.background.a > 0 ? box.background : AD_BOX;
+        out.commands.emplace_back(Box(box.left, box.bottom, box.width, box.height, bg, corner));
+        Label(out, measure, banner ? "AD  banner" : "AD  mrec", box.height * (banner ? 0.36f : 0.12f),
+              AD_TEXT, true, {box.left, box.bottom, box.width, box.height});
     }
     if (!closed_) return;
 

@@ -24,6 +24,9 @@ public:
                  std::function<void(bool completed)> closed) override;
 
     bool active() const { return static_cast<bool>(closed_); }
+    // A press on a banner or MREC box is the ad's click and never reaches the game: true
+    // when a box took it.
+    bool TakesPress(Vector2 canvasPoint, Vector2 canvasSize);
     // Touches while an ad is up go to it, never to the game: true when it took the touch.
     // A press and release on the close button close the ad.
     bool PointerDown(Vector2 canvasPoint, Vector2 canvasSize);

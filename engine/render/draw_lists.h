@@ -98,7 +98,8 @@ enum class FlatShape : int {
     Bolt = 22,
     Clock = 23,
     Eye = 24,
-    Snowflake = 25
+    Snowflake = 25,
+    Hourglass = 26
 };
 enum class FillMethod : int {
     None = 0,

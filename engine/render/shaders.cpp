@@ -484,6 +484,13 @@ void main() {
         }
         alpha = Cover(d - m * 0.07);
         color.rgb *= vec3(0.6, 0.9, 1.0);
+    } else if (SHAPE == 26) {        // hourglass: two glass cones between two caps
+        vec2 q = abs(p);
+        float glass = max(q.x - q.y * 0.72 - m * 0.07, q.y - m * 0.72);
+        float caps = RoundBox(vec2(p.x, q.y - m * 0.8), vec2(m * 0.62, m * 0.09), m * 0.04);
+        alpha = Cover(min(glass, caps));
+        float sand = Cover(max(glass + m * 0.06, p.y < 0.0 ? -p.y - m * 0.62 : p.y - m * 0.1));
+        color.rgb *= mix(mix(vec3(0.75, 0.88, 1.0), vec3(1.0, 0.78, 0.3), sand), vec3(0.55, 0.33, 0.2), Cover(caps));
     }
     if (color.a * alpha <= 0.003) discard;
     outColor = vec4(color.rgb, color.a * alpha);

@@ -222,6 +222,14 @@ void AdMediation::DestroyMRec(const std::string& adUnitId) {
     units_.erase({AdFormat::Mrec, adUnitId});
 }
 
+bool AdMediation::Click(AdFormat format, const std::string& adUnitId) {
+    auto it = units_.find({format, adUnitId});
+    if (it == units_.end() || !it->second.visible) return false;
+    Log::Info("ads: clicked " + std::string(FormatName(format)));
+    Raise({format, AdEvent::Clicked, adUnitId, Impression(format, adUnitId, {}), std::nullopt});
+    return true;
+}
+
 AdMediation::UnitView AdMediation::Unit(AdFormat format, const std::string& adUnitId) const {
     auto it = units_.find({format, adUnitId});
     if (it == units_.end()) return {};

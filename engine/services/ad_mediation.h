@@ -109,6 +109,8 @@ public:
     void ShowMRec(const std::string& adUnitId);
     void HideMRec(const std::string& adUnitId);
     void DestroyMRec(const std::string& adUnitId);
+    // A tap on a visible banner or MREC: its clicked event; false when it is not on screen.
+    bool Click(AdFormat format, const std::string& adUnitId);
 
     void SetPresenter(std::shared_ptr<AdPresenter> presenter) { presenter_ = std::move(presenter); }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_covers.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
@@ -47,7 +48,12 @@ std::vector<std::string> UIDumpLines(World& world) {
         line["path"] = PathOf(go);
         line["visible"] = IsVisible(go);
         if (auto* text = go.GetComponent<Text>()) line["text"] = text->plainText();
-        if (go.GetComponent<Selectable>()) line["interactable"] = IsInteractable(go);
+        if (go.GetComponent<Selectable>()) {
+            // A control under an ad box cannot be pressed, however ready it is.
+            const bool covered = line["visible"].get<bool>() && IsCovered(go);
+            line["interactable"] = IsInteractable(go) && !covered;
+            if (covered) line["covered"] = true;
+        }
         lines.push_back(Line(line));
     });
     return lines;

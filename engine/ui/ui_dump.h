@@ -1,7 +1,8 @@
 #pragma once
 // The UI tree as JSON lines, one per UI element of the open scenes, depth first:
 //   {"path": "Canvas/Menu/title", "visible": true, "text": "HELLO"}
-// "text" (plain) only for texts, "interactable" only for buttons and toggles.
+// "text" (plain) only for texts, "interactable" only for buttons and toggles, and
+// "covered": true for a visible control that meets a screen cover (an ad box).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_covers.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -143,6 +144,10 @@ bool MatchesPath(const GameObject& go, std::string_view path) {
 }
 
 bool TapElement(World& world, GameObject& target, std::string_view path) {
+    if (IsCovered(target)) {
+        Log::Warning("tap " + std::string(path) + ": covered by an ad box");
+        return false;
+    }
     auto* rect = target.GetComponent<RectTransform>();
     const Vector2 pixels = rect->rootCanvas()->CanvasToScreen(rect->CanvasCenter());
     auto hit = world.System<EventSystem>().Raycast(pixels);

@@ -33,8 +33,9 @@ std::optional<Vector2> CenterOf(World& world, std::string_view path);
 
 // Presses and releases the pointer on the centre of the matching element that is
 // visible and interactable, through the input queue a finger's touch takes (it lands at
-// the next frame). False, with a warning, when there is none, or when something else
-// covers its centre and would take the touch instead.
+// the next frame). False, with a warning, when there is none, when it meets a screen
+// cover (an ad box), or when something else covers its centre and would take the touch
+// instead.
 bool Tap(World& world, std::string_view path);
 
 // The pieces of the lookups above, for callers that keep their own index of objects by

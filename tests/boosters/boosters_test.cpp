@@ -5,6 +5,7 @@
 #include "boosters/free_boosters.h"
 #include "boosters/pop_up_booster.h"
 #include "shell/gamemanager.h"
+#include "shell/ui_manager.h"
 
 namespace tenfold {
 namespace {
@@ -29,6 +30,23 @@ TEST(Boosters, EachMinigameOffersItsPairInOrderOnCardsAndBar) {
             EXPECT_TRUE(offer->boosterUI->boosterList.contains(card->thisBooster));
         }
     }
+}
+
+TEST(Boosters, TheOfferPopsInEachTimeTheHomeScreenShowsIt) {
+    BoosterWorld w;
+    w.OpenLevel(1);
+    auto* offer = w.world.FindObjectOfType<PopUpBooster>();
+    ASSERT_NE(offer, nullptr);
+    UIManager* ui = UIManager::ins.Get();
+    ASSERT_TRUE(ui);
+    ui->ShowUI(MenuUI::None);
+    ui->ShowUI(MenuUI::HomeUI);
+    engine::Transform& card = offer->transform();
+    EXPECT_NEAR(card.localScale().x, 0.8f, 1e-4f);
+    w.world.Step(0.2f);
+    EXPECT_GT(card.localScale().x, 0.8f);
+    w.world.Step(0.25f);
+    EXPECT_NEAR(card.localScale().x, 1.0f, 1e-4f);
 }
 
 TEST(Boosters, OneFreeBoosterIsSpentSilentlyAndLeavesBothCardsAskingForAnAd) {

@@ -32,6 +32,8 @@ TEST(SpritePictures, TheGamesNamesPickPicturesByTheirWords) {
         {"ui/bar_fill", FlatShape::RoundRect, false},
         {"tile_skin", FlatShape::RoundRect, false},
         {"booster_freeze", FlatShape::Snowflake, false},
+        {"booster_slowdown", FlatShape::Hourglass, false},
+        {"booster_extratime", FlatShape::Clock, false},
         {"booster_masterpaper", FlatShape::Star, false},
         {"icon_daily", FlatShape::Gift, false},
         {"btn_spin", FlatShape::Wheel, true},

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "reward_fixture.h"
 #include "rewards/pop_up_rate.h"
 #include "rewards/pop_up_welcome.h"
+#include "shell/ui_manager.h"
 #include "shell/win_ui.h"
 
 namespace tenfold {
@@ -76,6 +79,41 @@ TEST(PopUpRate, FiveStarsOpenTheStorePageAndTheRequestStops) {
     ASSERT_EQ(w.services.device().openedUrls().size(), 1u);
     EXPECT_EQ(w.services.device().openedUrls()[0], "market://details?id=" + w.services.device().packageId());
     EXPECT_FALSE(w.Visible("PopUpRate"));
+}
+
+} // namespace
+} // namespace tenfold
+
+namespace tenfold {
+namespace {
+
+// The pop-ups that are screens of their own pop in as the registry's panels do.
+TEST(PopIn, TheDailyAndRatingPopUpsGrowFromFourFifthsOverFourTenthsOfASecond) {
+    RewardWorld w;
+    w.OpenHome(2);
+    UIManager* ui = UIManager::ins.Get();
+    ASSERT_TRUE(ui);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"PopUpDaily", [ui] { ui->ShowUI(MenuUI::Daily); }},
+        {"PopUpRate",
+         [&w] {
+             if (auto* rate = w.shell.winUI->popUpRate.Get()) rate->Show(true);
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        engine::GameObject* popUp = engine::ui::FindElement(w.world, c.name);
+        ASSERT_TRUE(popUp);
+        EXPECT_NEAR(popUp->transform().localScale().x, 0.8f, 1e-4f);
+        w.world.Step(0.2f);
+        EXPECT_GT(popUp->transform().localScale().x, 0.8f);
+        w.world.Step(0.25f);
+        EXPECT_NEAR(popUp->transform().localScale().x, 1.0f, 1e-4f);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input_system.h"
 #include "framework/observer.h"
 #include "shell/game_play_ui.h"
 #include "shell/gamemanager.h"
 #include "shell/persistant_value.h"
+#include "shell/ui_manager.h"
 #include "shell_fixture.h"
 
 namespace tenfold {
@@ -85,6 +87,45 @@ TEST(GamePlayUI, TheGlassBridgeShowsItsControlsAndTheMiddleArrowFromItsFourthLev
         EXPECT_TRUE(w.Visible("leftArrow"));
         EXPECT_EQ(w.Visible("midArrow"), glassLevel > 3);
     }
+}
+
+} // namespace
+} // namespace tenfold
+
+namespace tenfold {
+namespace {
+
+TEST(GamePlayUI, TheStickShowsOnlyWhileHeldAndOnlyWhileTheLevelIsInPlay) {
+    ShellWorld w;
+    w.Open(1);
+    w.shell.homeUI->PlayGame();
+    UIManager::ins->ShowUI(MenuUI::Green);
+    auto& input = w.world.System<engine::input::InputSystem>();
+    auto ringShown = [&] { return w.Visible("Joystick/Background"); };
+    // The countdown: a press brings nothing.
+    input.InjectPointerDown({540, 1500});
+    w.world.Frame();
+    EXPECT_FALSE(ringShown());
+    input.InjectPointerUp();
+    ASSERT_TRUE(w.world.StepUntil([] { return Gamemanager::ins->startLevel; }, 5));
+    w.world.Frame();
+    EXPECT_FALSE(ringShown());
+    // In play: a press in the upper half of the screen steers from where it lands.
+    input.InjectPointerDown({540, 1500});
+    w.world.Frame();
+    EXPECT_TRUE(ringShown());
+    input.InjectPointerMove({540, 1600});
+    w.world.Frame();
+    EXPECT_GT(input.JoystickAxis("movement").y, 0.5f);
+    input.InjectPointerUp({540, 1600});
+    w.world.Frame();
+    EXPECT_FALSE(ringShown());
+    // Decided: the stick is gone.
+    Gamemanager::ins->gameOver = true;
+    w.world.Frame();
+    input.InjectPointerDown({540, 900});
+    w.world.Frame();
+    EXPECT_FALSE(ringShown());
 }
 
 } // namespace

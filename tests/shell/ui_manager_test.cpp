@@ -71,6 +71,21 @@ TEST(UIManager, ShowUIShowsExactlyTheScreensOfEachValue) {
     }
 }
 
+TEST(UIManager, AMinigamesLateSwitchToItsPanelLeavesTheResultScreenShown) {
+    ShellWorld w;
+    w.Open(1);
+    for (MenuUI result : {MenuUI::WinUI, MenuUI::LoseUI}) {
+        UIManager::ins->ShowUI(result);
+        for (MenuUI late : {MenuUI::GamePlay, MenuUI::Green, MenuUI::Pull, MenuUI::Paper}) {
+            UIManager::ins->ShowUI(late);
+            EXPECT_EQ(UIManager::ins->shown(), result) << ToString(late);
+            EXPECT_TRUE(w.Visible(result == MenuUI::WinUI ? "WinUI" : "LoseUI")) << ToString(late);
+        }
+    }
+    UIManager::ins->ShowUI(MenuUI::HomeUI); // the shell's own screens still switch
+    EXPECT_EQ(UIManager::ins->shown(), MenuUI::HomeUI);
+}
+
 TEST(UIManager, OpensTheDailyPopUpWhenItIsDueAndTheHomeScreenOtherwise) {
     struct Case {
         const char* claimed;

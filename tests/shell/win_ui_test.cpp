@@ -178,13 +178,34 @@ struct AdWinFlow : WinFlow {
         w.services.Configure(config);
         w.StartAds();
     }
+    // The win screen's celebration and the interstitial after it are over.
+    void PastTheCelebration() {
+        ASSERT_TRUE(w.world.StepUntil([&] { return w.Count("SHOW_INTER") == 1; }, 5));
+        ASSERT_TRUE(w.world.StepUntil([&] { return w.services.ads().showing() == 0; }, 10));
+    }
 };
+
+TEST_F(AdWinFlow, TheInterstitialWaitsForTheCelebrationAndTheClaimsWaitWithIt) {
+    StartAds(engine::services::RewardedEnd::Earned);
+    OpenAt(4, 4);
+    win().Win(0);
+    w.world.Frame();
+    const float celebration = win().celebrationSeconds;
+    w.world.Step(celebration - 0.05f);
+    EXPECT_EQ(w.Count("SHOW_INTER"), 0);
+    EXPECT_FALSE(w.Tap("WinUI/NextLevel"));
+    EXPECT_FALSE(w.Tap("StopSpin"));
+    w.world.Step(0.1f);
+    EXPECT_EQ(w.Count("SHOW_INTER"), 1);
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.services.ads().showing() == 0; }, 10));
+    EXPECT_TRUE(w.Tap("WinUI/NextLevel"));
+}
 
 TEST_F(AdWinFlow, TheMultiplierPaysExactlyTheAmountShown) {
     StartAds(engine::services::RewardedEnd::Earned);
     OpenAt(4, 4); // the glass bridge
     win().Win(0);
-    w.world.Frame();
+    PastTheCelebration();
     NeedleAt(100);
     ASSERT_EQ(w.TextOf("textButton"), "300");
     ASSERT_TRUE(w.Tap("StopSpin"));
@@ -198,7 +219,7 @@ TEST_F(AdWinFlow, AnUnfinishedAdChangesNothingAndTheHundredStillWorks) {
     StartAds(engine::services::RewardedEnd::Closed);
     OpenAt(4, 4);
     win().Win(0);
-    w.world.Frame();
+    PastTheCelebration();
     NeedleAt(0);
     ASSERT_TRUE(w.Tap("StopSpin"));
     w.world.Step(5);
@@ -214,7 +235,7 @@ TEST_F(AdWinFlow, ARewardArrivingAfterTheClaimPaysNothingMore) {
     StartAds(engine::services::RewardedEnd::Earned);
     OpenAt(4, 4);
     win().Win(0);
-    w.world.Frame();
+    PastTheCelebration();
     NeedleAt(0);
     ASSERT_TRUE(w.Tap("StopSpin"));
     win().NextLevel(); // the plain claim while the ad still plays

@@ -122,5 +122,23 @@ TEST(OverlayBoxes, VisibleBannersAndMrecsAreDrawnWhereTheServicePlacesThem) {
     EXPECT_EQ(boxes[1].frame.center, (Vector2{30 + 450, 1920 - 300 - 375}));
 }
 
+TEST(OverlayBoxes, APressOnAVisibleBoxIsTheAdsClickAndAPressBesideItIsTheGames) {
+    TestWorld world;
+    auto& services = world.System<services::PlatformServices>();
+    AdOverlay overlay(services, world.clock);
+    services.ads().Initialize();
+    services.ads().CreateBanner("b", services::BannerPosition::BottomCenter);
+    std::vector<AdFormat> clicks;
+    services.ads().Subscribe(AdFormat::Banner, AdEvent::Clicked,
+                             [&](const auto& info) { clicks.push_back(info.format); });
+    EXPECT_FALSE(overlay.TakesPress({540, 75}, CANVAS)); // hidden: the game's
+    services.ads().ShowBanner("b");
+    EXPECT_TRUE(overlay.TakesPress({540, 75}, CANVAS));
+    EXPECT_FALSE(overlay.TakesPress({540, 160}, CANVAS)); // just above its top edge
+    EXPECT_FALSE(overlay.TakesPress({30, 75}, CANVAS));   // beside it
+    world.Step(0.1);
+    EXPECT_EQ(clicks, std::vector<AdFormat>{AdFormat::Banner});
+}
+
 } // namespace
 } // namespace engine::platform

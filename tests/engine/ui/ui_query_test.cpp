@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_covers.h"
 #include "engine/ui/ui_dump.h"
 #include "engine/ui/ui_query.h"
 #include "ui_fixture.h"
@@ -65,6 +66,25 @@ TEST_F(HomeScreen, TextThatIsNotValidUtf8IsDumpedWithoutThrowing) {
     EXPECT_NO_THROW(lines = UIDumpLines(world));
     EXPECT_EQ(lines[2],
               "{\"path\": \"Canvas/HomeUI/textLevel\", \"visible\": true, \"text\": \"DAY \xEF\xBF\xBD\"}");
+}
+
+TEST_F(HomeScreen, AButtonUnderAScreenCoverIsCoveredAndCannotBeTapped) {
+    // The play button spans 280 to 440 canvas units up from the bottom.
+    float coverTop = 280;
+    world.System<ScreenCovers>().source = [&coverTop](Vector2 size) {
+        return std::vector<Rect>{{0, 0, size.x, coverTop}};
+    };
+    GameObject* play = FindElement(world, "TapToStartButton");
+    EXPECT_FALSE(IsCovered(*play)) << "an edge that only touches hides nothing";
+    coverTop = 300;
+    EXPECT_FALSE(IsCovered(*play)) << "a strip over its lower edge leaves its centre to a finger";
+    coverTop = 370;
+    EXPECT_TRUE(IsCovered(*play)) << "the cover takes its centre";
+    EXPECT_FALSE(IsCovered(*FindElement(world, "textLevel")));
+    EXPECT_FALSE(Tap(world, "TapToStartButton"));
+    EXPECT_EQ(UIDumpLines(world)[3],
+              R"({"path": "Canvas/HomeUI/TapToStartButton", "visible": true, "interactable": false, )"
+              R"("covered": true})");
 }
 
 TEST_F(HomeScreen, TheDumpFileHoldsTheSameLines) {

@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_FLAGS ?=
 
-.PHONY: deps play test test-asan golden bench build build-asan build-release format clean
+.PHONY: deps play test test-asan golden bench build build-asan build-release build-fuzz fuzz soak format clean
 
 deps:
 	@scripts/install-deps
@@ -37,6 +37,19 @@ build-release: deps
 
 bench: build-release
 	@scripts/bench
+
+# The fuzz targets under libFuzzer, FUZZ_SECONDS each (default 60); clang, its own build folder.
+build-fuzz: deps
+	@test -f build/fuzz/CMakeCache.txt || cmake --preset fuzz $(BUILD_FLAGS)
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: build-fuzz
+	@scripts/fuzz
+
+# Many levels of every minigame under ASan and UBSan, then the memory and the books checked.
+# SOAK_LEVELS (default 1000); out of `make test`, it takes long.
+soak: build-asan
+	@scripts/soak
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -130,7 +130,9 @@ bool AndroidBridge::UsePreferencesFile(std::filesystem::path file) {
 void AndroidBridge::Save() {
     if (!present_ || file_.empty()) return;
     nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, value] : prefs_) std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+    // Not a structured binding: clang 14 cannot capture one.
+    for (const auto& entry : prefs_)
+        std::visit([&j, &entry](const auto& v) { j[entry.first] = v; }, entry.second);
     // Written aside and renamed, so a failed write leaves the last good copy.
     std::filesystem::path temp = file_;
     temp += ".tmp";

@@ -30,6 +30,18 @@ struct GoldenRun {
 
 const GoldenRun RUNS[] = {
     {"win_level_1", {}, {"--autoplay", "win", "--levels", "1"}},
+    // Each minigame's own win, its level scene opened first.
+    {"win_candy_carving", {{"Save_Level", "2"}}, {"--autoplay", "win", "--levels", "1"}},
+    {"win_tug_of_war", {{"Save_Level", "3"}}, {"--autoplay", "win", "--levels", "1"}},
+    {"win_glass_bridge", {{"Save_Level", "4"}}, {"--autoplay", "win", "--levels", "1"}},
+    {"win_bomb_tag", {{"Save_Level", "5"}}, {"--autoplay", "win", "--levels", "1"}},
+    {"win_survival", {{"Save_Level", "6"}}, {"--autoplay", "win", "--levels", "1"}},
+    {"win_plate_jumping", {{"Save_Level", "7"}}, {"--autoplay", "win", "--levels", "1"}},
+    {"win_hide_and_seek", {{"Save_Level", "8"}}, {"--autoplay", "win", "--levels", "1"}},
+    {"win_marbles", {{"Save_Level", "9"}}, {"--autoplay", "win", "--levels", "1"}},
+    {"win_paper_flipping", {{"Save_Level", "10"}}, {"--autoplay", "win", "--levels", "1"}},
+    // The whole season from a fresh install: ten minigames, the season's end, build index 1 again.
+    {"season_cycle", {}, {"--autoplay", "win", "--levels", "10"}},
     // The lose autopilot takes the plain choice, the same level again, and starts it anew.
     {"lose_and_retry", {}, {"--autoplay", "lose", "--seconds", "31"}},
     // Claimed yesterday as day 6: the seventh tile is due when the level scene opens.

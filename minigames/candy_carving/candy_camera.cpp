@@ -1,9 +1,9 @@
-#include "engine/audio/audio_source.h"
 #include "engine/visual/camera.h"
 #include "engine/visual/camera_brain.h"
 #include "engine/visual/virtual_camera.h"
 #include "minigames/candy_carving/candy_build.h"
 #include "minigames/candy_carving/candy_soilder.h"
+#include "shell/main_camera.h"
 
 namespace tenfold::candy {
 
@@ -18,14 +18,9 @@ static engine::GameObject* Shot(BuildContext& c, const char* name, engine::Vecto
 }
 
 void BuildCameras(BuildContext& c) {
-    engine::GameObject* eye = c.world.CreateObject("Main Camera");
-    eye->SetTag("MainCamera");
-    auto* camera = eye->AddComponent<engine::visual::Camera>();
-    camera->fieldOfView = 55;
-    camera->backgroundColor = engine::Color::Hex(0x2E2A4F);
-    auto* brain = eye->AddComponent<engine::visual::CameraBrain>();
-    brain->defaultBlend = {engine::visual::BlendStyle::EaseInOut, 2.0f};
-    eye->AddComponent<engine::audio::AudioListener>();
+    const MainCamera main = BuildMainCamera(c.world, engine::Color::Hex(0x2E2A4F), 55,
+                                            {engine::visual::BlendStyle::EaseInOut, 2.0f});
+    engine::visual::CameraBrain* brain = main.brain;
     candySoilder& guard = *c.guard;
     guard.cameraDriver = brain;
     // The room as the box slides in; the sheet from above while carving; both actors at the end.

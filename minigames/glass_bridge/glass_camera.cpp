@@ -1,4 +1,3 @@
-#include "engine/audio/audio_source.h"
 #include "engine/visual/camera.h"
 #include "engine/visual/camera_brain.h"
 #include "engine/visual/virtual_camera.h"
@@ -7,6 +6,7 @@
 #include "minigames/glass_bridge/glass_game_level_controller.h"
 #include "minigames/glass_bridge/glass_opening_camera.h"
 #include "minigames/glass_bridge/glass_player.h"
+#include "shell/main_camera.h"
 
 namespace tenfold::glass {
 
@@ -29,14 +29,9 @@ void BuildCameras(BuildContext& c) {
     rig->transform().SetPosition({0, BRIDGE_Y, START_Z});
     c.built.rig = rig;
 
-    engine::GameObject* eye = world.CreateObject("Main Camera", rig);
-    eye->SetTag("MainCamera");
-    auto* camera = eye->AddComponent<engine::visual::Camera>();
-    camera->fieldOfView = 60;
-    camera->backgroundColor = engine::Color::Hex(0x2B2D5C);
-    auto* brain = eye->AddComponent<engine::visual::CameraBrain>();
-    brain->defaultBlend = {engine::visual::BlendStyle::EaseInOut, 1.0f};
-    eye->AddComponent<engine::audio::AudioListener>();
+    const MainCamera main = BuildMainCamera(world, engine::Color::Hex(0x2B2D5C), 60,
+                                            {engine::visual::BlendStyle::EaseInOut, 1.0f}, rig);
+    engine::visual::CameraBrain* brain = main.brain;
 
     c.built.builder->cam2 = SetUp(rig, "cam2", {0, 5.5f, -8.0f}, 24, 58);
     c.built.builder->cam3 = SetUp(rig, "cam3", {0, 9.0f, -12.5f}, 28, 64);

@@ -23,6 +23,7 @@
 #include "minigames/marbles/marble_game_soldier.h"
 #include "minigames/marbles/marble_names.h"
 #include "minigames/marbles/marble_trajectory.h"
+#include "shell/main_camera.h"
 #include "shell/pop_effect.h"
 
 namespace tenfold::marbles {
@@ -177,14 +178,7 @@ void BuildGuard(BuildContext& c) {
 }
 
 void BuildCamera(BuildContext& c) {
-    engine::GameObject* eye = c.world.CreateObject("Main Camera");
-    eye->SetTag("MainCamera");
-    auto* camera = eye->AddComponent<engine::visual::Camera>();
-    camera->fieldOfView = 55;
-    camera->backgroundColor = Color::Hex(0x9BD4F5);
-    eye->AddComponent<engine::visual::CameraBrain>()->defaultBlend = {engine::visual::BlendStyle::EaseInOut,
-                                                                      1.0f};
-    eye->AddComponent<engine::audio::AudioListener>();
+    BuildMainCamera(c.world, Color::Hex(0x9BD4F5), 55, {engine::visual::BlendStyle::EaseInOut, 1.0f});
 
     engine::GameObject* rig = c.world.CreateObject("CameraFollow", c.built.map);
     rig->transform().SetLocalPosition(CAMERA_AIM);

@@ -1,5 +1,4 @@
 #include "engine/anim/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/visual/camera.h"
 #include "engine/visual/camera_brain.h"
@@ -8,18 +7,12 @@
 #include "minigames/red_light_green_light/player.h"
 #include "minigames/red_light_green_light/red_light_animators.h"
 #include "minigames/red_light_green_light/red_light_build.h"
+#include "shell/main_camera.h"
 
 namespace tenfold::redlight {
 
 void BuildCamera(BuildContext& c) {
-    engine::GameObject* eye = c.world.CreateObject("Main Camera");
-    eye->SetTag("MainCamera");
-    auto* camera = eye->AddComponent<engine::visual::Camera>();
-    camera->fieldOfView = 55;
-    camera->backgroundColor = engine::Color::Hex(0x9BD4F5);
-    eye->AddComponent<engine::visual::CameraBrain>()->defaultBlend = {engine::visual::BlendStyle::EaseInOut,
-                                                                      1.0f};
-    eye->AddComponent<engine::audio::AudioListener>();
+    BuildMainCamera(c.world, engine::Color::Hex(0x9BD4F5), 55, {engine::visual::BlendStyle::EaseInOut, 1.0f});
 
     // The rig rides with the start area, so its clips frame the runners at every course length.
     engine::GameObject* rig = c.world.CreateObject("CameraFollow", c.built.startArea);

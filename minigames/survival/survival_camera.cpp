@@ -1,5 +1,4 @@
 #include "engine/anim/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/visual/camera.h"
 #include "engine/visual/camera_brain.h"
@@ -8,18 +7,12 @@
 #include "minigames/survival/survival_animators.h"
 #include "minigames/survival/survival_build.h"
 #include "minigames/survival/survival_game_character.h"
+#include "shell/main_camera.h"
 
 namespace tenfold::survival {
 
 void BuildCamera(BuildContext& c) {
-    engine::GameObject* eye = c.world.CreateObject("Main Camera");
-    eye->SetTag("MainCamera");
-    auto* camera = eye->AddComponent<engine::visual::Camera>();
-    camera->fieldOfView = 55;
-    camera->backgroundColor = engine::Color::Hex(0x3D405B);
-    eye->AddComponent<engine::visual::CameraBrain>()->defaultBlend = {engine::visual::BlendStyle::EaseInOut,
-                                                                      1.0f};
-    eye->AddComponent<engine::audio::AudioListener>();
+    BuildMainCamera(c.world, engine::Color::Hex(0x3D405B), 55, {engine::visual::BlendStyle::EaseInOut, 1.0f});
 
     engine::GameObject* rig = c.world.CreateObject("CameraFollow");
     rig->AddComponent<engine::visual::VirtualCamera>()->fieldOfView = 55;

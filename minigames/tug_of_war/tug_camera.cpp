@@ -1,9 +1,9 @@
-#include "engine/audio/audio_source.h"
 #include "engine/visual/camera.h"
 #include "engine/visual/camera_brain.h"
 #include "engine/visual/virtual_camera.h"
 #include "minigames/tug_of_war/pull_control.h"
 #include "minigames/tug_of_war/tug_build.h"
+#include "shell/main_camera.h"
 
 namespace tenfold::tug {
 
@@ -18,14 +18,7 @@ static engine::GameObject* Shot(BuildContext& c, const char* name, engine::Vecto
 }
 
 void BuildCameras(BuildContext& c) {
-    engine::GameObject* eye = c.world.CreateObject("Main Camera");
-    eye->SetTag("MainCamera");
-    auto* camera = eye->AddComponent<engine::visual::Camera>();
-    camera->fieldOfView = 55;
-    camera->backgroundColor = engine::Color::Hex(0x9BD4F5);
-    eye->AddComponent<engine::visual::CameraBrain>()->defaultBlend = {engine::visual::BlendStyle::EaseInOut,
-                                                                      1.5f};
-    eye->AddComponent<engine::audio::AudioListener>();
+    BuildMainCamera(c.world, engine::Color::Hex(0x9BD4F5), 55, {engine::visual::BlendStyle::EaseInOut, 1.5f});
     // The opening shows both teams across the gap from the side; play looks down the rope
     // from behind the player's team, the gap and the opponents ahead.
     c.built.control->camWait = Shot(c, "camWait", {34, 12, 0}, {16, -90, 0}, 45);

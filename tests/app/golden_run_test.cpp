@@ -127,3 +127,26 @@ TEST_P(GoldenRunTest, WritesTheRecordedAnalyticsAndSettings) {
 
 INSTANTIATE_TEST_SUITE_P(GoldenRun, GoldenRunTest, ::testing::ValuesIn(RUNS),
                          [](const ::testing::TestParamInfo<GoldenRun>& run) { return run.param.name; });
+
+// The whole season as a bug report carries it: one recorded file, played again to the same
+// analytics and settings as the season's golden run.
+TEST(GoldenReplay, TheRecordedSeasonPlaysAgainToTheSameAnalyticsAndSettings) {
+    const fs::path dir = fs::path(TENFOLD_GOLDEN_DIR) / "season_cycle";
+    TempFolder data;
+    if (Updating()) {
+        RunResult recorded =
+            RunTenfold({"--headless", "--seed", "1", "--services", (dir / "services.json").string(), "--data",
+                        data.path().string(), "--autoplay", "win", "--levels", "10", "--record",
+                        (dir / "cycle.replay").string()});
+        ASSERT_EQ(recorded.status, 0) << recorded.err;
+        return;
+    }
+    RunResult played =
+        RunTenfold({"--replay", (dir / "cycle.replay").string(), "--data", data.path().string()});
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_TRUE(ReadAll(data.path() / "analytics.jsonl") == ReadAll(dir / "analytics.jsonl"))
+        << FirstDifference(ReadAll(dir / "analytics.jsonl"), ReadAll(data.path() / "analytics.jsonl"));
+    RunResult dump = RunTenfold({"prefs", "--data", data.path().string(), "dump"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.out, ReadAll(dir / "prefs.json"));
+}

@@ -55,7 +55,8 @@ TEST_P(Autoplay, WinsByLastingTheClockAndGoesOnToTheNextScene) {
 
 INSTANTIATE_TEST_SUITE_P(BombTagAutopilot, Autoplay,
                          ::testing::Combine(::testing::ValuesIn(test::SweepCounters({1, 3, 6})),
-                                            ::testing::ValuesIn(test::SweepSeeds<std::uint64_t>({1, 2, 3, 4}))));
+                                            ::testing::ValuesIn(test::SweepSeeds<std::uint64_t>({1, 2, 3,
+                                                                                                 4}))));
 
 TEST(BombTagAutopilot, LosesByWalkingIntoAHolderAndKeepingTheBomb) {
     for (int level : {1, 6}) {

@@ -24,25 +24,32 @@ GameObject* PlacePrimitive(GameObject* parent, std::string name, PrimitiveType t
     return go;
 }
 
-ParticleSystem* CreateBurst(GameObject* parent, std::string name, Vector3 local, Color color, int count,
-                            float speed, float size, float lifetime) {
+ParticleSystem* CreateParticles(GameObject* parent, std::string name, Vector3 local,
+                                const ParticleLook& look) {
     GameObject* go = parent->world().CreateObject(std::move(name), parent);
     go->transform().SetLocalPosition(local);
+    go->transform().SetLocalEulerAngles(look.euler);
     auto* particles = go->AddComponent<ParticleSystem>();
     particles->playOnAwake = false;
-    particles->looping = false;
-    particles->duration = 0.2f;
-    particles->rateOverTime = 0;
-    particles->bursts = {{0, count}};
-    particles->startSpeed = speed;
-    particles->startSize = size;
-    particles->startLifetime = lifetime;
-    particles->startColor = color;
-    particles->coneAngle = 35;
-    particles->gravityModifier = 0.6f;
-    particles->maxParticles = count * 2;
+    particles->looping = look.looping;
+    particles->duration = look.looping ? 1.0f : 0.2f;
+    particles->rateOverTime = look.looping ? static_cast<float>(look.count) : 0.0f;
+    if (!look.looping) particles->bursts = {{0, look.count}};
+    particles->startSpeed = look.speed;
+    particles->startSize = look.size;
+    particles->startLifetime = look.life;
+    particles->startColor = look.color;
+    particles->coneAngle = look.cone;
+    particles->gravityModifier = look.gravity;
+    particles->maxParticles = look.count * 2;
     particles->simulationSpace = SimulationSpace::World;
     return particles;
+}
+
+ParticleSystem* CreateBurst(GameObject* parent, std::string name, Vector3 local, Color color, int count,
+                            float speed, float size, float lifetime) {
+    return CreateParticles(parent, std::move(name), local,
+                           {.color = color, .count = count, .speed = speed, .size = size, .life = lifetime});
 }
 
 std::shared_ptr<Material> MaterialPalette::operator()(const std::string& name, Color color) {

@@ -24,7 +24,7 @@ struct Placement {
         : position(at), scale(size), euler(angles) {}
     Vector3 position; // local
     Vector3 scale;
-    Vector3 euler; // local, degrees
+    Vector3 euler = Vector3{}; // local, degrees
 };
 
 // A primitive under `parent`, placed, in a shared material.
@@ -32,6 +32,23 @@ GameObject* PlacePrimitive(GameObject* parent, std::string name, PrimitiveType t
                            const std::shared_ptr<Material>& material);
 
 class ParticleSystem;
+
+// How a placed particle effect looks and moves.
+struct ParticleLook {
+    Color color = Color::White();
+    int count = 30;       // particles of a burst; per second when looping
+    float speed = 3;      // metres per second
+    float size = 0.15f;   // metres
+    float life = 0.8f;    // seconds
+    float gravity = 0.6f; // of the world's
+    float cone = 35;      // degrees
+    bool looping = false;
+    Vector3 euler = Vector3{}; // local, degrees; (-90, 0, 0) sends it upwards
+};
+
+// A particle effect in world space under `parent`, stopped until played.
+ParticleSystem* CreateParticles(GameObject* parent, std::string name, Vector3 local,
+                                const ParticleLook& look);
 
 // A burst of `count` particles in world space, stopped until played: a cone of 35 degrees
 // under 0.6 of gravity.

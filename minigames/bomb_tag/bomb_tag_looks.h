@@ -12,6 +12,7 @@
 #include "engine/visual/material.h"
 #include "engine/visual/mesh.h"
 #include "engine/visual/particle_system.h"
+#include "engine/visual/primitive.h"
 
 namespace tenfold::bombtag {
 
@@ -29,16 +30,7 @@ engine::GameObject* Shape(engine::GameObject* parent, const char* name, engine::
                           engine::Vector3 at, engine::Vector3 scale,
                           const std::shared_ptr<engine::visual::Material>& look, engine::Vector3 euler = {});
 
-struct Effect {
-    engine::Color color;
-    int count = 30;       // particles of a burst; per second when looping
-    float speed = 3;      // metres per second
-    float size = 0.15f;   // metres
-    float life = 0.8f;    // seconds
-    float gravity = 0.6f; // of the world's
-    float cone = 35;      // degrees
-    bool looping = false;
-};
+using Effect = engine::visual::ParticleLook;
 
 // A particle effect under `parent`, stopped until played.
 engine::visual::ParticleSystem* Particles(engine::GameObject* parent, const char* name, engine::Vector3 at,

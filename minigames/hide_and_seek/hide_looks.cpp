@@ -17,24 +17,9 @@ engine::GameObject* Shape(engine::GameObject* parent, const char* name, engine::
 
 engine::visual::ParticleSystem* Particles(engine::GameObject* parent, const char* name, engine::Vector3 at,
                                           const Effect& e) {
-    engine::GameObject* go = parent->world().CreateObject(name, parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalEulerAngles({-90, 0, 0}); // upwards
-    auto* p = go->AddComponent<engine::visual::ParticleSystem>();
-    p->playOnAwake = false;
-    p->looping = e.looping;
-    p->duration = e.looping ? 1.0f : 0.2f;
-    p->rateOverTime = e.looping ? static_cast<float>(e.count) : 0.0f;
-    if (!e.looping) p->bursts = {{0, e.count}};
-    p->startSpeed = e.speed;
-    p->startSize = e.size;
-    p->startLifetime = e.life;
-    p->startColor = e.color;
-    p->coneAngle = e.cone;
-    p->gravityModifier = e.gravity;
-    p->maxParticles = e.count * 2;
-    p->simulationSpace = engine::visual::SimulationSpace::World;
-    return p;
+    engine::visual::ParticleLook look = e;
+    look.euler = {-90, 0, 0}; // upwards
+    return engine::visual::CreateParticles(parent, name, at, look);
 }
 
 // ---- Sound recipes of hide and seek (kept apart from the game's table) ----

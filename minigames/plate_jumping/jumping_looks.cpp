@@ -17,24 +17,15 @@ engine::GameObject* Shape(engine::GameObject* parent, const char* name, Primitiv
 engine::visual::ParticleSystem* Burst(engine::GameObject* parent, const char* name, Vector3 at,
                                       engine::Color color, int count, float speed, float size, float life,
                                       bool looping) {
-    engine::GameObject* go = parent->world().CreateObject(name, parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalEulerAngles({-90, 0, 0}); // upwards
-    auto* p = go->AddComponent<engine::visual::ParticleSystem>();
-    p->playOnAwake = false;
-    p->looping = looping;
-    p->duration = looping ? 1.0f : 0.2f;
-    p->rateOverTime = looping ? static_cast<float>(count) : 0.0f;
-    if (!looping) p->bursts = {{0, count}};
-    p->startSpeed = speed;
-    p->startSize = size;
-    p->startLifetime = life;
-    p->startColor = color;
-    p->coneAngle = 60;
-    p->gravityModifier = 0.6f;
-    p->maxParticles = count * 2;
-    p->simulationSpace = engine::visual::SimulationSpace::World;
-    return p;
+    return engine::visual::CreateParticles(parent, name, at,
+                                           {.color = color,
+                                            .count = count,
+                                            .speed = speed,
+                                            .size = size,
+                                            .life = life,
+                                            .cone = 60,
+                                            .looping = looping,
+                                            .euler = {-90, 0, 0}});
 }
 
 // One picture in the face's x-y plane, `s` metres across, a little proud of the face.

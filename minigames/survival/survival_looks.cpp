@@ -22,24 +22,10 @@ engine::GameObject* Shape(engine::GameObject* parent, const char* name, Primitiv
 
 engine::visual::ParticleSystem* Burst(engine::GameObject* parent, const char* name, Vector3 at,
                                       const Effect& e) {
-    engine::GameObject* go = parent->world().CreateObject(name, parent);
-    go->transform().SetLocalPosition(at);
-    go->transform().SetLocalEulerAngles({-90, 0, 0}); // upwards
-    auto* p = go->AddComponent<engine::visual::ParticleSystem>();
-    p->playOnAwake = false;
-    p->looping = false;
-    p->duration = 0.2f;
-    p->rateOverTime = 0;
-    p->bursts = {{0, e.count}};
-    p->startSpeed = e.speed;
-    p->startSize = e.size;
-    p->startLifetime = e.life;
-    p->startColor = e.color;
-    p->coneAngle = e.cone;
-    p->gravityModifier = e.gravity;
-    p->maxParticles = e.count * 2;
-    p->simulationSpace = engine::visual::SimulationSpace::World;
-    return p;
+    engine::visual::ParticleLook look = e;
+    look.looping = false;
+    look.euler = {-90, 0, 0}; // upwards
+    return engine::visual::CreateParticles(parent, name, at, look);
 }
 
 engine::GameObject* WeaponModel(engine::visual::MaterialPalette& paint, engine::GameObject* parent,

@@ -1,6 +1,7 @@
 #include "minigames/bomb_tag/bomb_tag_animators.h"
 
 #include "fighters/character_animation.h"
+#include "fighters/fighter_animator.h"
 #include "minigames/bomb_tag/bomb_tag_names.h"
 
 namespace tenfold::bombtag {
@@ -11,85 +12,19 @@ using engine::anim::AnimatorController;
 using engine::anim::CurveProperty;
 using A = CharacterAnimation;
 
-static constexpr const char* MODEL = "Model";
-static constexpr const char* ARM = "Model/ArmR";
-
-static AnimationClip Pose(const char* name, float seconds, bool loops) {
-    return loops ? AnimationClip::Looping(seconds, name) : AnimationClip::Once(seconds, name);
-}
-
 std::shared_ptr<const engine::anim::CompiledController> FighterController() {
-    static const auto compiled = [] {
-        AnimatorController c;
-        for (const char* flag :
-             {A::MOVE, A::JUMP, A::PUNCH, A::STUN, A::SMASH, A::THROW_KNIVE, A::AXE, A::SPEAR})
-            c.AddBool(flag);
-        for (const char* trigger : {A::DIE, A::FALL, A::WIN, A::DEFEAT, A::REVIVE}) c.AddTrigger(trigger);
-        c.AddState(A::STATE_IDLE,
-                   Pose("Idle", 1.2f, true)
-                       .Curve(MODEL, CurveProperty::LocalScale,
-                              {{0, {1, 1, 1}}, {0.6f, {1.03f, 0.97f, 1.03f}}, {1.2f, {1, 1, 1}}}));
-        c.AddState("Run", Pose("Run", 0.36f, true)
-                              .Curve(MODEL, CurveProperty::LocalPosition,
-                                     {{0, {0, 0, 0}},
-                                      {0.09f, {0, 0.1f, 0}},
-                                      {0.18f, {0, 0, 0}},
-                                      {0.27f, {0, 0.1f, 0}},
-                                      {0.36f, {0, 0, 0}}})
-                              .Curve(MODEL, CurveProperty::LocalEulerAngles,
-                                     {{0, {10, 0, 5}}, {0.18f, {10, 0, -5}}, {0.36f, {10, 0, 5}}}));
-        c.AddState(
-            A::JUMP,
-            Pose("Jump", 0.5f, true).Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {-15, 0, 0}}}));
-        c.AddState(A::PUNCH, Pose("Punch", 0.35f, false)
-                                 .Curve(ARM, CurveProperty::LocalEulerAngles,
-                                        {{0, {0, 0, 0}}, {0.12f, {-100, 0, 0}}, {0.35f, {0, 0, 0}}})
-                                 .Event(0.35f, "EndPunchAnim"));
-        c.AddState(A::STUN, Pose("Stun", 0.6f, true)
-                                .Curve(MODEL, CurveProperty::LocalEulerAngles,
-                                       {{0, {0, 0, 12}}, {0.3f, {0, 0, -12}}, {0.6f, {0, 0, 12}}}));
-        c.AddState(A::DIE,
-                   Pose("Die", 0.8f, false)
-                       .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.4f, {-90, 0, 0}}})
-                       .Curve(MODEL, CurveProperty::LocalPosition, {{0, {0, 0, 0}}, {0.4f, {0, 0.25f, 0}}})
-                       .Curve(MODEL, CurveProperty::LocalScale, {{0, {1, 1, 1}}, {0.8f, {1, 0.6f, 1}}})
-                       .Event(0.8f, "OnEndDie"));
-        c.AddState(A::REVIVE,
-                   Pose("Revive", 0.8f, false)
-                       .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {-90, 0, 0}}, {0.6f, {0, 0, 0}}})
-                       .Curve(MODEL, CurveProperty::LocalPosition, {{0, {0, 0.25f, 0}}, {0.6f, {0, 0, 0}}})
-                       .Curve(MODEL, CurveProperty::LocalScale, {{0, {1, 0.6f, 1}}, {0.6f, {1, 1, 1}}})
-                       .Event(0.8f, "OnEndRevive"));
-        c.AddState(A::WIN, Pose("Win", 0.6f, true)
-                               .Curve(MODEL, CurveProperty::LocalPosition,
-                                      {{0, {0, 0, 0}}, {0.3f, {0, 0.5f, 0}}, {0.6f, {0, 0, 0}}})
-                               .Curve(ARM, CurveProperty::LocalEulerAngles, {{0, {-170, 0, 0}}}));
-        c.AddState(
-            A::DEFEAT,
-            Pose("Defeat", 1.0f, true).Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {25, 0, 0}}}));
-        c.AddState(A::FALL,
-                   Pose("Fall", 1.0f, true)
-                       .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {1.0f, {360, 0, 0}}}));
-        c.AddState(A::STATE_FLY,
-                   Pose("Fly", 1.0f, true).Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {-30, 0, 0}}}));
-        for (const char* from : {A::STATE_IDLE, "Run"}) {
-            c.AddTransition(from, A::PUNCH).If(A::PUNCH);
-            c.AddTransition(from, A::JUMP).If(A::JUMP);
-        }
-        c.AddTransition(A::STATE_IDLE, "Run").If(A::MOVE);
-        c.AddTransition("Run", A::STATE_IDLE).IfNot(A::MOVE);
-        c.AddTransition(A::PUNCH, A::STATE_IDLE).IfNot(A::PUNCH);
-        c.AddTransition(A::JUMP, A::STATE_IDLE).IfNot(A::JUMP);
-        c.AddAnyStateTransition(A::STUN).If(A::STUN);
-        c.AddTransition(A::STUN, A::STATE_IDLE).IfNot(A::STUN);
-        c.AddAnyStateTransition(A::DIE).If(A::DIE);
-        c.AddAnyStateTransition(A::REVIVE).If(A::REVIVE);
-        c.AddTransition(A::REVIVE, A::STATE_IDLE).ExitTime(1.0f);
-        c.AddAnyStateTransition(A::WIN).If(A::WIN);
-        c.AddAnyStateTransition(A::DEFEAT).If(A::DEFEAT);
-        c.AddAnyStateTransition(A::FALL).If(A::FALL);
-        return c.Compile();
-    }();
+    static const auto compiled = CompileFighterController({
+        .bools = {A::MOVE, A::JUMP, A::PUNCH, A::STUN, A::SMASH, A::THROW_KNIVE, A::AXE, A::SPEAR},
+        .triggers = {A::DIE, A::FALL, A::WIN, A::DEFEAT, A::REVIVE},
+        .run = {.seconds = 0.36f, .low = 0, .high = 0.1f, .lean = 10, .rock = 5},
+        .actions = {{A::PUNCH, PunchPose()}},
+        .stuns = true,
+        .flattensOnDeath = true,
+        .revives = true,
+        .defeats = true,
+        .falls = true,
+        .flies = true,
+    });
     return compiled;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/plate_jumping/jumping_animators.h"
 
 #include "fighters/character_animation.h"
+#include "fighters/fighter_animator.h"
 
 namespace tenfold::jumping {
 
@@ -19,10 +20,7 @@ std::shared_ptr<const engine::anim::CompiledController> JumperController() {
              {A::MOVE, A::JUMP, A::PUNCH, A::STUN, A::SMASH, A::THROW_KNIVE, A::AXE, A::SPEAR})
             c.AddBool(flag);
         for (const char* trigger : {A::DIE, A::FALL, A::WIN, A::DEFEAT, A::REVIVE}) c.AddTrigger(trigger);
-        c.AddState(A::STATE_IDLE,
-                   AnimationClip::Looping(1.2f, "Idle")
-                       .Curve(MODEL, CurveProperty::LocalScale,
-                              {{0, {1, 1, 1}}, {0.6f, {1.03f, 0.97f, 1.03f}}, {1.2f, {1, 1, 1}}}));
+        c.AddState(A::STATE_IDLE, IdlePose());
         c.AddState(RUN, AnimationClip::Looping(0.3f, RUN)
                             .Curve(MODEL, CurveProperty::LocalPosition,
                                    {{0, {0, 0, 0}},
@@ -32,11 +30,8 @@ std::shared_ptr<const engine::anim::CompiledController> JumperController() {
                                     {0.3f, {0, 0, 0}}})
                             .Curve(MODEL, CurveProperty::LocalEulerAngles,
                                    {{0, {12, 0, 5}}, {0.15f, {12, 0, -5}}, {0.3f, {12, 0, 5}}}));
-        c.AddState(A::JUMP, AnimationClip::Looping(0.5f, "Jump")
-                                .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {-15, 0, 0}}}));
-        c.AddState(A::FALL,
-                   AnimationClip::Looping(1.0f, "Fall")
-                       .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {1.0f, {360, 0, 0}}}));
+        c.AddState(A::JUMP, JumpPose());
+        c.AddState(A::FALL, FallPose());
         c.AddState(A::DIE,
                    AnimationClip::Once(0.6f, "Die")
                        .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.4f, {-90, 0, 0}}})
@@ -44,8 +39,7 @@ std::shared_ptr<const engine::anim::CompiledController> JumperController() {
         c.AddState(A::WIN, AnimationClip::Looping(0.6f, "Win")
                                .Curve(MODEL, CurveProperty::LocalPosition,
                                       {{0, {0, 0, 0}}, {0.3f, {0, 0.6f, 0}}, {0.6f, {0, 0, 0}}}));
-        c.AddState(A::STATE_FLY, AnimationClip::Looping(1.0f, "Fly")
-                                     .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {-30, 0, 0}}}));
+        c.AddState(A::STATE_FLY, FlyPose());
         c.AddTransition(A::STATE_IDLE, RUN).If(A::MOVE);
         c.AddTransition(RUN, A::STATE_IDLE).IfNot(A::MOVE);
         for (const char* from : {A::STATE_IDLE, RUN}) c.AddTransition(from, A::JUMP).If(A::JUMP);

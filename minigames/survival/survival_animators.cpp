@@ -1,6 +1,7 @@
 #include "minigames/survival/survival_animators.h"
 
 #include "fighters/character_animation.h"
+#include "fighters/fighter_animator.h"
 #include "minigames/survival/survival_names.h"
 
 namespace tenfold::survival {
@@ -14,66 +15,36 @@ using A = CharacterAnimation;
 static constexpr const char* MODEL = "Model";
 static constexpr const char* ARM = "Model/ArmR";
 
+// An overarm swing for the throws, a straight lunge for the thrust.
+static AnimationClip ThrowPose() {
+    return AnimationClip::Once(THROW_SECONDS, "ThrowKnive")
+        .Curve(ARM, CurveProperty::LocalEulerAngles,
+               {{0, {0, 0, 0}}, {0.15f, {160, 0, 0}}, {THROW_SECONDS, {-60, 0, 0}}})
+        .Event(THROW_SECONDS, "OnThrowKniveComplete");
+}
+
+static AnimationClip AxePose() {
+    return AnimationClip::Once(THROW_SECONDS, "Axe")
+        .Curve(ARM, CurveProperty::LocalEulerAngles,
+               {{0, {0, 0, 0}}, {0.15f, {170, 0, 30}}, {THROW_SECONDS, {-70, 0, 0}}})
+        .Event(THROW_SECONDS, "OnThrowAxeComplete");
+}
+
+static AnimationClip SpearPose() {
+    return AnimationClip::Once(THROW_SECONDS, "Spear")
+        .Curve(MODEL, CurveProperty::LocalPosition,
+               {{0, {0, 0, 0}}, {0.2f, {0, 0, 0.5f}}, {THROW_SECONDS, {0, 0, 0}}})
+        .Curve(ARM, CurveProperty::LocalEulerAngles, {{0, {-90, 0, 0}}})
+        .Event(THROW_SECONDS, "OnSpearComplete");
+}
+
 std::shared_ptr<const engine::anim::CompiledController> FighterController() {
-    static const auto compiled = [] {
-        AnimatorController c;
-        for (const char* flag : {A::MOVE, A::JUMP, A::THROW_KNIVE, A::AXE, A::SPEAR}) c.AddBool(flag);
-        for (const char* trigger : {A::DIE, A::WIN}) c.AddTrigger(trigger);
-        c.AddState(A::STATE_IDLE,
-                   AnimationClip::Looping(1.2f, "Idle")
-                       .Curve(MODEL, CurveProperty::LocalScale,
-                              {{0, {1, 1, 1}}, {0.6f, {1.03f, 0.97f, 1.03f}}, {1.2f, {1, 1, 1}}}));
-        c.AddState("Run", AnimationClip::Looping(0.36f, "Run")
-                              .Curve(MODEL, CurveProperty::LocalPosition,
-                                     {{0, {0, 0, 0}},
-                                      {0.09f, {0, 0.1f, 0}},
-                                      {0.18f, {0, 0, 0}},
-                                      {0.27f, {0, 0.1f, 0}},
-                                      {0.36f, {0, 0, 0}}})
-                              .Curve(MODEL, CurveProperty::LocalEulerAngles,
-                                     {{0, {8, 0, 4}}, {0.18f, {8, 0, -4}}, {0.36f, {8, 0, 4}}}));
-        c.AddState(A::JUMP, AnimationClip::Looping(0.5f, "Jump")
-                                .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {-15, 0, 0}}}));
-        // An overarm swing for the throws, a straight lunge for the thrust.
-        c.AddState(A::THROW_KNIVE,
-                   AnimationClip::Once(THROW_SECONDS, "ThrowKnive")
-                       .Curve(ARM, CurveProperty::LocalEulerAngles,
-                              {{0, {0, 0, 0}}, {0.15f, {160, 0, 0}}, {THROW_SECONDS, {-60, 0, 0}}})
-                       .Event(THROW_SECONDS, "OnThrowKniveComplete"));
-        c.AddState(A::AXE, AnimationClip::Once(THROW_SECONDS, "Axe")
-                               .Curve(ARM, CurveProperty::LocalEulerAngles,
-                                      {{0, {0, 0, 0}}, {0.15f, {170, 0, 30}}, {THROW_SECONDS, {-70, 0, 0}}})
-                               .Event(THROW_SECONDS, "OnThrowAxeComplete"));
-        c.AddState(A::SPEAR, AnimationClip::Once(THROW_SECONDS, "Spear")
-                                 .Curve(MODEL, CurveProperty::LocalPosition,
-                                        {{0, {0, 0, 0}}, {0.2f, {0, 0, 0.5f}}, {THROW_SECONDS, {0, 0, 0}}})
-                                 .Curve(ARM, CurveProperty::LocalEulerAngles, {{0, {-90, 0, 0}}})
-                                 .Event(THROW_SECONDS, "OnSpearComplete"));
-        c.AddState(A::DIE,
-                   AnimationClip::Once(0.8f, "Die")
-                       .Curve(MODEL, CurveProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.4f, {-90, 0, 0}}})
-                       .Curve(MODEL, CurveProperty::LocalPosition, {{0, {0, 0, 0}}, {0.4f, {0, 0.25f, 0}}})
-                       .Event(0.8f, "OnEndDie"));
-        c.AddState(A::WIN, AnimationClip::Looping(0.6f, "Win")
-                               .Curve(MODEL, CurveProperty::LocalPosition,
-                                      {{0, {0, 0, 0}}, {0.3f, {0, 0.5f, 0}}, {0.6f, {0, 0, 0}}})
-                               .Curve(ARM, CurveProperty::LocalEulerAngles, {{0, {-170, 0, 0}}}));
-        for (const char* from : {A::STATE_IDLE, "Run"}) {
-            c.AddTransition(from, A::THROW_KNIVE).If(A::THROW_KNIVE);
-            c.AddTransition(from, A::AXE).If(A::AXE);
-            c.AddTransition(from, A::SPEAR).If(A::SPEAR);
-            c.AddTransition(from, A::JUMP).If(A::JUMP);
-        }
-        c.AddTransition(A::STATE_IDLE, "Run").If(A::MOVE);
-        c.AddTransition("Run", A::STATE_IDLE).IfNot(A::MOVE);
-        c.AddTransition(A::THROW_KNIVE, A::STATE_IDLE).IfNot(A::THROW_KNIVE);
-        c.AddTransition(A::AXE, A::STATE_IDLE).IfNot(A::AXE);
-        c.AddTransition(A::SPEAR, A::STATE_IDLE).IfNot(A::SPEAR);
-        c.AddTransition(A::JUMP, A::STATE_IDLE).IfNot(A::JUMP);
-        c.AddAnyStateTransition(A::DIE).If(A::DIE);
-        c.AddAnyStateTransition(A::WIN).If(A::WIN);
-        return c.Compile();
-    }();
+    static const auto compiled = CompileFighterController({
+        .bools = {A::MOVE, A::JUMP, A::THROW_KNIVE, A::AXE, A::SPEAR},
+        .triggers = {A::DIE, A::WIN},
+        .run = {.seconds = 0.36f, .low = 0, .high = 0.1f, .lean = 8, .rock = 4},
+        .actions = {{A::THROW_KNIVE, ThrowPose()}, {A::AXE, AxePose()}, {A::SPEAR, SpearPose()}},
+    });
     return compiled;
 }
 

@@ -2,6 +2,7 @@
 
 #include "fighters/character_animation.h"
 #include "fighters/fighter_animator.h"
+#include "fighters/follow_camera_rig.h"
 #include "minigames/hide_and_seek/hide_names.h"
 
 namespace tenfold::hide {
@@ -28,21 +29,8 @@ std::shared_ptr<const engine::anim::CompiledController> FighterController() {
 static constexpr Vector3 OVERVIEW{0, 46.0f, -26.0f}, OVERVIEW_ANGLES{62, 0, 0};
 
 std::shared_ptr<const engine::anim::CompiledController> CameraController() {
-    static const auto compiled = [] {
-        AnimatorController c;
-        c.AddState("Idle", AnimationClip::Looping(1.0f, "Idle")
-                               .Curve("", CurveProperty::LocalPosition, {{0, OVERVIEW}})
-                               .Curve("", CurveProperty::LocalEulerAngles, {{0, OVERVIEW_ANGLES}}));
-        c.AddState("General",
-                   AnimationClip::Once(2.0f, "General")
-                       .Curve("", CurveProperty::LocalPosition, {{0, OVERVIEW}, {2.0f, CAMERA_BEHIND}})
-                       .Curve("", CurveProperty::LocalEulerAngles,
-                              {{0, OVERVIEW_ANGLES}, {2.0f, {CAMERA_PITCH, 0, 0}}})
-                       .Event(2.0f, "SetToPrefferedAngle"));
-        c.AddState("Follow", AnimationClip::Looping(1.0f, "Follow"));
-        c.AddTransition("General", "Follow").ExitTime(1.0f);
-        return c.Compile();
-    }();
+    static const auto compiled =
+        CompileFollowCameraController({OVERVIEW, OVERVIEW_ANGLES, CAMERA_BEHIND, CAMERA_PITCH});
     return compiled;
 }
 

@@ -1,28 +1,14 @@
-#include "engine/anim/animator.h"
-#include "engine/scene/world.h"
-#include "engine/visual/camera.h"
-#include "engine/visual/camera_brain.h"
-#include "engine/visual/virtual_camera.h"
-#include "fighters/camera_follow.h"
+#include "fighters/follow_camera_rig.h"
 #include "minigames/survival/survival_animators.h"
 #include "minigames/survival/survival_build.h"
 #include "minigames/survival/survival_game_character.h"
-#include "shell/main_camera.h"
 
 namespace tenfold::survival {
 
 void BuildCamera(BuildContext& c) {
-    BuildMainCamera(c.world, engine::Color::Hex(0x3D405B), 55, {engine::visual::BlendStyle::EaseInOut, 1.0f});
-
-    engine::GameObject* rig = c.world.CreateObject("CameraFollow");
-    rig->AddComponent<engine::visual::VirtualCamera>()->fieldOfView = 55;
-    rig->AddComponent<engine::anim::Animator>()->SetController(CameraController());
-    auto* follow = rig->AddComponent<CameraFollow>();
-    follow->level = Stages::survival;
-    follow->preferredRotation = {CAMERA_PITCH, 0, 0};
-    follow->preferredViewingAngle = CAMERA_BEHIND;
-    follow->target = &c.built.player->gameObject();
-    c.built.camera = follow;
+    c.built.camera =
+        BuildFollowCameraRig(c.world, {engine::Color::Hex(0x3D405B), Stages::survival, CameraController(),
+                                       CAMERA_BEHIND, CAMERA_PITCH, &c.built.player->gameObject()});
 }
 
 } // namespace tenfold::survival

@@ -3,11 +3,10 @@
 #include "engine/nav/navigation_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
-#include "engine/visual/renderer.h"
 #include "minigames/bomb_tag/bomb_game_character.h"
 #include "minigames/bomb_tag/bomb_tag_build.h"
 #include "minigames/bomb_tag/bomb_tag_names.h"
-#include "shell/gamemanager.h"
+#include "shell/level_handover.h"
 
 namespace tenfold {
 
@@ -28,10 +27,7 @@ BombTagScene BuildBombTag(engine::Scene& scene, Gamemanager& manager, const Bomb
     BuildMatch(c);
     BuildCamera(c);
 
-    manager.map = c.built.map;
-    manager.enemiesList.clear();
-    if (auto* body = c.built.player->transform().Find("Model/Body"))
-        manager.skinnedMesh = body->gameObject().GetComponent<engine::visual::SkinnedMeshRenderer>();
+    HandLevelToManager(manager, c.built.map, c.built.player->gameObject());
     world.System<engine::nav::NavigationSystem>().Build();
     return c.built;
 }

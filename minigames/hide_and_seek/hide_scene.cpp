@@ -2,11 +2,10 @@
 
 #include "engine/nav/navigation_system.h"
 #include "engine/scene/world.h"
-#include "engine/visual/renderer.h"
 #include "minigames/hide_and_seek/hide_and_seek_character.h"
 #include "minigames/hide_and_seek/hide_build.h"
 #include "minigames/hide_and_seek/hide_names.h"
-#include "shell/gamemanager.h"
+#include "shell/level_handover.h"
 
 namespace tenfold {
 
@@ -22,10 +21,7 @@ HideAndSeekScene BuildHideAndSeek(engine::Scene& scene, Gamemanager& manager) {
     BuildMatch(c);
     BuildCamera(c);
 
-    manager.map = c.built.map;
-    manager.enemiesList.clear();
-    if (auto* body = c.built.player->transform().Find("Model/Body"))
-        manager.skinnedMesh = body->gameObject().GetComponent<engine::visual::SkinnedMeshRenderer>();
+    HandLevelToManager(manager, c.built.map, c.built.player->gameObject());
     world.System<engine::nav::NavigationSystem>().Build();
     return c.built;
 }

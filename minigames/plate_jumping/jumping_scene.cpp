@@ -1,12 +1,11 @@
 #include "minigames/plate_jumping/jumping_scene.h"
 
 #include "engine/scene/world.h"
-#include "engine/visual/renderer.h"
 #include "minigames/plate_jumping/jumping_build.h"
 #include "minigames/plate_jumping/jumping_game_character.h"
 #include "minigames/plate_jumping/jumping_game_manager.h"
 #include "minigames/plate_jumping/jumping_names.h"
-#include "shell/gamemanager.h"
+#include "shell/level_handover.h"
 
 namespace tenfold {
 
@@ -23,10 +22,7 @@ JumpingScene BuildPlateJumping(engine::Scene& scene, Gamemanager& manager) {
     BuildJumpers(c);
     BuildMatch(c);
     BuildCamera(c);
-    manager.map = c.built.map;
-    manager.enemiesList.clear();
-    if (auto* body = c.built.player->transform().Find("Model/Body"))
-        manager.skinnedMesh = body->gameObject().GetComponent<engine::visual::SkinnedMeshRenderer>();
+    HandLevelToManager(manager, c.built.map, c.built.player->gameObject());
     return c.built;
 }
 

@@ -3,10 +3,9 @@
 #include "engine/nav/navigation_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
-#include "engine/visual/renderer.h"
 #include "minigames/survival/survival_build.h"
 #include "minigames/survival/survival_game_character.h"
-#include "shell/gamemanager.h"
+#include "shell/level_handover.h"
 
 namespace tenfold {
 
@@ -31,10 +30,7 @@ SurvivalScene BuildSurvival(engine::Scene& scene, Gamemanager& manager, const Su
     BuildMatch(c);
     BuildCamera(c);
 
-    manager.map = c.built.map;
-    manager.enemiesList.clear();
-    if (auto* body = c.built.player->transform().Find("Model/Body"))
-        manager.skinnedMesh = body->gameObject().GetComponent<engine::visual::SkinnedMeshRenderer>();
+    HandLevelToManager(manager, c.built.map, c.built.player->gameObject());
     world.System<engine::nav::NavigationSystem>().Build();
     return c.built;
 }

@@ -9,12 +9,10 @@
 #include "minigames/bomb_tag/bomb_game_enemy.h"
 #include "minigames/bomb_tag/bomb_game_ui.h"
 #include "shell/gamemanager.h"
-#include "shell/lose_ui.h"
+#include "shell/level_end.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
-#include "shell/sound_player.h"
 #include "shell/ui_manager.h"
-#include "shell/win_ui.h"
 
 namespace tenfold {
 
@@ -139,33 +137,24 @@ void BombGameManager::Victory(const std::any&) {
     }
     if (PopEffect* confetti = popEffect.Get()) confetti->PlayPopEffect();
     Invoke("IEVictory", 3.0f, [this] { IEVictory(); });
-    if (SoundPlayer* sound = SoundPlayer::Get()) {
-        sound->PlayOther(PreConsts::SOUND_WINCONDITIONS);
-        sound->StopOther(PreConsts::SOUND_RUNNING);
-    }
-    if (Gamemanager* manager = Gamemanager::ins.Get()) manager->gameOver = true;
-    if (UIManager* ui = UIManager::ins.Get())
-        if (WinUI* win = ui->winUI.Get()) win->Win(static_cast<float>(PreConsts::WIN_DELAY_TIME[7]));
+    PlayWinSounds();
+    ShowWin(static_cast<float>(PreConsts::WIN_DELAY_TIME[7]));
 }
 
 void BombGameManager::IEVictory() {
-    if (Gamemanager* manager = Gamemanager::ins.Get())
-        if (auto* map = manager->map.Get()) map->SetActive(false);
-    if (SoundPlayer* sound = SoundPlayer::Get()) sound->StopAllSound();
+    HideLevelMap();
+    StopAllSounds();
 }
 
 void BombGameManager::GameOver(const std::any&) {
     if (isVictory || isLose) return;
     isLose = true;
     Invoke("IEGameOver", 2.0f, [this] { IEGameOver(); });
-    if (Gamemanager* manager = Gamemanager::ins.Get()) manager->gameOver = true;
-    if (UIManager* ui = UIManager::ins.Get())
-        if (LoseUI* lose = ui->loseUI.Get()) lose->Fail(2);
+    ShowLose(2);
 }
 
 void BombGameManager::IEGameOver() {
-    if (Gamemanager* manager = Gamemanager::ins.Get())
-        if (auto* map = manager->map.Get()) map->SetActive(false);
+    HideLevelMap();
 }
 
 } // namespace tenfold

@@ -5,12 +5,10 @@
 #include "framework/observer.h"
 #include "minigames/hide_and_seek/hide_and_seek_game_ui.h"
 #include "shell/gamemanager.h"
-#include "shell/lose_ui.h"
+#include "shell/level_end.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
-#include "shell/sound_player.h"
 #include "shell/ui_manager.h"
-#include "shell/win_ui.h"
 
 namespace tenfold {
 
@@ -94,29 +92,18 @@ void HideAndSeekGameManager::Victory(const std::any&) {
     }
     if (PopEffect* confetti = popEffect.Get()) confetti->PlayPopEffect();
     Invoke("IEVictory", 3.0f, [] {
-        if (Gamemanager* manager = Gamemanager::ins.Get())
-            if (auto* map = manager->map.Get()) map->SetActive(false);
-        if (SoundPlayer* sound = SoundPlayer::Get()) sound->StopAllSound();
+        HideLevelMap();
+        StopAllSounds();
     });
-    if (SoundPlayer* sound = SoundPlayer::Get()) {
-        sound->PlayOther(PreConsts::SOUND_WINCONDITIONS);
-        sound->StopOther(PreConsts::SOUND_RUNNING);
-    }
-    if (Gamemanager* manager = Gamemanager::ins.Get()) manager->gameOver = true;
-    if (UIManager* ui = UIManager::ins.Get())
-        if (WinUI* win = ui->winUI.Get()) win->Win(static_cast<float>(PreConsts::WIN_DELAY_TIME[6]));
+    PlayWinSounds();
+    ShowWin(static_cast<float>(PreConsts::WIN_DELAY_TIME[6]));
 }
 
 void HideAndSeekGameManager::GameOver(const std::any&) {
     if (isCompleteGame) return;
     isCompleteGame = true;
-    Invoke("IEGameOver", 2.0f, [] {
-        if (Gamemanager* manager = Gamemanager::ins.Get())
-            if (auto* map = manager->map.Get()) map->SetActive(false);
-    });
-    if (Gamemanager* manager = Gamemanager::ins.Get()) manager->gameOver = true;
-    if (UIManager* ui = UIManager::ins.Get())
-        if (LoseUI* lose = ui->loseUI.Get()) lose->Fail(2);
+    Invoke("IEGameOver", 2.0f, [] { HideLevelMap(); });
+    ShowLose(2);
 }
 
 } // namespace tenfold

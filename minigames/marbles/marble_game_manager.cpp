@@ -13,13 +13,11 @@
 #include "minigames/marbles/marble_hole.h"
 #include "minigames/marbles/marble_level.h"
 #include "shell/gamemanager.h"
-#include "shell/lose_ui.h"
+#include "shell/level_end.h"
 #include "shell/pop_effect.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
-#include "shell/sound_player.h"
 #include "shell/ui_manager.h"
-#include "shell/win_ui.h"
 
 namespace tenfold {
 
@@ -179,13 +177,8 @@ engine::Sequence MarbleGameManager::EndCheck() {
     if (MarbleGameSoldier* guard = soldier.Get()) guard->PlayShootEffect();
     if (MarbleGameCharacter* thrower = character.Get()) thrower->PlayDieEffect();
     Invoke("IEGameOver", GAME_OVER_SECONDS, [this] {
-        Gamemanager* manager = Gamemanager::ins.Get();
-        if (manager) {
-            if (engine::GameObject* map = manager->map.Get()) map->SetActive(false);
-            manager->gameOver = true;
-        }
-        if (UIManager* ui = UIManager::ins.Get())
-            if (LoseUI* lose = ui->loseUI.Get()) lose->Fail(2);
+        HideLevelMap();
+        ShowLose(2);
     });
 }
 
@@ -198,19 +191,10 @@ void MarbleGameManager::Victory() {
     if (PopEffect* pop = popEffect.Get()) pop->PlayPopEffect();
     StopAllSequences();
     Invoke("IEVictory", VICTORY_SECONDS, [this] {
-        Gamemanager* manager = Gamemanager::ins.Get();
-        if (manager)
-            if (engine::GameObject* map = manager->map.Get()) map->SetActive(false);
-        if (SoundPlayer* sound = SoundPlayer::Get()) {
-            sound->StopAllSound();
-            sound->PlayOther(PreConsts::SOUND_WINCONDITIONS);
-            sound->StopOther(PreConsts::SOUND_RUNNING);
-        }
-        if (manager) manager->gameOver = true;
-        if (UIManager* ui = UIManager::ins.Get())
-            if (WinUI* win = ui->winUI.Get())
-                win->Win(
-                    static_cast<float>(PreConsts::WIN_DELAY_TIME[static_cast<std::size_t>(Stages::marble)]));
+        HideLevelMap();
+        StopAllSounds();
+        PlayWinSounds();
+        ShowWin(static_cast<float>(PreConsts::WIN_DELAY_TIME[static_cast<std::size_t>(Stages::marble)]));
     });
 }
 

@@ -10,12 +10,11 @@
 #include "minigames/paper_flipping/paper_on_dirt.h"
 #include "minigames/paper_flipping/paper_rules.h"
 #include "shell/gamemanager.h"
-#include "shell/lose_ui.h"
+#include "shell/level_end.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
 #include "shell/sound_player.h"
 #include "shell/ui_manager.h"
-#include "shell/win_ui.h"
 
 namespace tenfold {
 
@@ -245,18 +244,10 @@ void PaperGameManager::Victory() {
     StopAllSequences();
     if (PopEffect* pop = popEffect.Get()) pop->PlayPopEffect();
     Invoke("IEVictory", VICTORY_WAIT, [this] {
-        Gamemanager* manager = Gamemanager::ins.Get();
-        if (manager)
-            if (engine::GameObject* map = manager->map.Get()) map->SetActive(false);
-        if (SoundPlayer* sound = SoundPlayer::Get()) {
-            sound->StopAllSound();
-            sound->PlayOther(PreConsts::SOUND_WINCONDITIONS);
-            sound->StopOther(PreConsts::SOUND_RUNNING);
-        }
-        if (manager) manager->gameOver = true;
-        if (UIManager* ui = UIManager::ins.Get())
-            if (WinUI* win = ui->winUI.Get())
-                win->Win(static_cast<float>(PreConsts::WIN_DELAY_TIME[static_cast<int>(Stages::paper)]));
+        HideLevelMap();
+        StopAllSounds();
+        PlayWinSounds();
+        ShowWin(static_cast<float>(PreConsts::WIN_DELAY_TIME[static_cast<int>(Stages::paper)]));
     });
 }
 
@@ -266,13 +257,8 @@ void PaperGameManager::GameOver() {
     decided_ = true;
     StopAllSequences();
     Invoke("IEGameOver", DEFEAT_WAIT, [this] {
-        Gamemanager* manager = Gamemanager::ins.Get();
-        if (manager) {
-            if (engine::GameObject* map = manager->map.Get()) map->SetActive(false);
-            manager->gameOver = true;
-        }
-        if (UIManager* ui = UIManager::ins.Get())
-            if (LoseUI* lose = ui->loseUI.Get()) lose->Fail(FAIL_DELAY);
+        HideLevelMap();
+        ShowLose(FAIL_DELAY);
     });
 }
 

@@ -9,12 +9,10 @@
 #include "framework/observer.h"
 #include "minigames/plate_jumping/jumping_names.h"
 #include "shell/gamemanager.h"
-#include "shell/lose_ui.h"
+#include "shell/level_end.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
-#include "shell/sound_player.h"
 #include "shell/ui_manager.h"
-#include "shell/win_ui.h"
 
 namespace tenfold {
 
@@ -263,30 +261,18 @@ void JumpingGameManager::Victory(const std::any&) {
     StopAllSequences();
     if (auto* pop = popEffect.Get()) pop->PlayPopEffect();
     Invoke("IEVictory", 3.0f, [this] {
-        if (Gamemanager* manager = Gamemanager::ins.Get())
-            if (auto* map = manager->map.Get()) map->SetActive(false);
-        if (SoundPlayer* sound = SoundPlayer::Get()) sound->StopAllSound();
+        HideLevelMap();
+        StopAllSounds();
     });
-    if (SoundPlayer* sound = SoundPlayer::Get()) {
-        sound->PlayOther(PreConsts::SOUND_WINCONDITIONS);
-        sound->StopOther(PreConsts::SOUND_RUNNING);
-    }
-    if (Gamemanager* manager = Gamemanager::ins.Get()) manager->gameOver = true;
-    if (UIManager* ui = UIManager::ins.Get())
-        if (WinUI* win = ui->winUI.Get())
-            win->Win(static_cast<float>(PreConsts::WIN_DELAY_TIME[WIN_DELAY_ENTRY]));
+    PlayWinSounds();
+    ShowWin(static_cast<float>(PreConsts::WIN_DELAY_TIME[WIN_DELAY_ENTRY]));
 }
 
 void JumpingGameManager::GameOver(const std::any&) {
     if (isCompleteGame) return;
     isCompleteGame = true;
-    Invoke("IEGameOver", 2.0f, [] {
-        if (Gamemanager* manager = Gamemanager::ins.Get())
-            if (auto* map = manager->map.Get()) map->SetActive(false);
-    });
-    if (Gamemanager* manager = Gamemanager::ins.Get()) manager->gameOver = true;
-    if (UIManager* ui = UIManager::ins.Get())
-        if (LoseUI* lose = ui->loseUI.Get()) lose->Fail(2);
+    Invoke("IEGameOver", 2.0f, [] { HideLevelMap(); });
+    ShowLose(2);
 }
 
 } // namespace tenfold

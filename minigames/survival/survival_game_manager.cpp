@@ -9,13 +9,11 @@
 #include "minigames/survival/survival_game_enemies.h"
 #include "minigames/survival/survival_game_ui.h"
 #include "shell/gamemanager.h"
-#include "shell/lose_ui.h"
+#include "shell/level_end.h"
 #include "shell/pop_effect.h"
 #include "shell/pre_consts.h"
 #include "shell/prefs.h"
-#include "shell/sound_player.h"
 #include "shell/ui_manager.h"
-#include "shell/win_ui.h"
 
 namespace tenfold {
 
@@ -95,14 +93,11 @@ void SurvivalGameManager::GameOver(const std::any&) {
     if (isCompleteGame) return;
     isCompleteGame = true;
     Invoke("IEGameOver", 2.0f, [this] { IEGameOver(); });
-    if (Gamemanager* manager = Gamemanager::ins.Get()) manager->gameOver = true;
-    if (UIManager* ui = UIManager::ins.Get())
-        if (LoseUI* lose = ui->loseUI.Get()) lose->Fail(2);
+    ShowLose(2);
 }
 
 void SurvivalGameManager::IEGameOver() {
-    if (Gamemanager* manager = Gamemanager::ins.Get())
-        if (engine::GameObject* level = manager->map.Get()) level->SetActive(false);
+    HideLevelMap();
 }
 
 void SurvivalGameManager::Victory(const std::any&) {
@@ -116,18 +111,10 @@ void SurvivalGameManager::Victory(const std::any&) {
 }
 
 void SurvivalGameManager::IEVictory() {
-    if (Gamemanager* manager = Gamemanager::ins.Get())
-        if (engine::GameObject* level = manager->map.Get()) level->SetActive(false);
-    if (SoundPlayer* sound = SoundPlayer::Get()) {
-        sound->StopAllSound();
-        sound->PlayOther(PreConsts::SOUND_WINCONDITIONS);
-        sound->StopOther(PreConsts::SOUND_RUNNING);
-    }
-    if (Gamemanager* manager = Gamemanager::ins.Get()) manager->gameOver = true;
-    if (UIManager* ui = UIManager::ins.Get())
-        if (WinUI* win = ui->winUI.Get())
-            win->Win(
-                static_cast<float>(PreConsts::WIN_DELAY_TIME[static_cast<std::size_t>(Stages::survival)]));
+    HideLevelMap();
+    StopAllSounds();
+    PlayWinSounds();
+    ShowWin(static_cast<float>(PreConsts::WIN_DELAY_TIME[static_cast<std::size_t>(Stages::survival)]));
 }
 
 } // namespace tenfold

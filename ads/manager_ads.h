@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -38,6 +39,9 @@ public:
     std::function<void()> onShowOpenAds; // one-shot: the app-open ad has gone
     std::string mrecAdUnitId;
     int countLoadMrecAd = 0; // MREC load failures this launch; never reset
+    // Reads a string the game keeps in its settings store, "" when it has none: where the
+    // consent string is stored on iOS. The shell connects it; unset, every read is "".
+    std::function<std::string(std::string_view key)> storedSetting;
 
     // Real seconds after which a shown app-open ad counts as gone even if the service
     // never said so, so the loader always goes on.

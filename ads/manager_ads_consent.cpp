@@ -2,8 +2,6 @@
 #include "ads/native_prefs.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "engine/store/settings_store.h"
-#include "shell/prefs.h"
 
 namespace tenfold {
 
@@ -20,7 +18,7 @@ bool ManagerAds::isCMPConsent() {
     std::string consentString;
     switch (services().device().platform()) {
     case PlatformKind::Ios:
-        if (auto* store = Prefs::bound()) consentString = store->GetString(ConsentService::CONSENT_KEY, "");
+        if (storedSetting) consentString = storedSetting(ConsentService::CONSENT_KEY);
         break;
     case PlatformKind::Android:
         consentString =

@@ -19,6 +19,7 @@
 #include "shell/levelloader.h"
 #include "shell/loading_icon.h"
 #include "shell/minigame.h"
+#include "shell/prefs.h"
 #include "shell/shell_scene.h"
 
 namespace tenfold {
@@ -78,7 +79,7 @@ void BuildStartScene(engine::Scene& scene, const GameContent& content) {
     // The run-wide services: the ad manager keeps its object across loads, and the
     // remote configuration rides along with it.
     engine::GameObject* ads = scene.CreateObject("ManagerAds");
-    ads->AddComponent<ManagerAds>();
+    ads->AddComponent<ManagerAds>()->storedSetting = Prefs::StoredString;
     ads->AddComponent<ConfigRemote>();
     for (const StartPart& part : content.startParts) part(scene); // the sound player, kept across loads too
 

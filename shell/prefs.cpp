@@ -95,6 +95,11 @@ void Prefs::Flush() {
     if (auto* s = binding().store) s->Flush();
 }
 
+std::string Prefs::StoredString(std::string_view key) {
+    auto* s = binding().store;
+    return s ? s->GetString(key, "") : "";
+}
+
 // The accessors of every row of the table.
 #define TENFOLD_PREF_ACCESSORS(type, parameter, name)                                                        \
     type Prefs::name() {                                                                                     \

@@ -30,6 +30,9 @@ public:
     static engine::SettingsStore* bound();
     // Makes committed writes survive a power loss too; for application pause and quit.
     static void Flush();
+    // A string kept under a key no row names (a consent string the platform writes), "" when
+    // absent or unbound; never warns, for readers outside the game's own values.
+    static std::string StoredString(std::string_view key);
 
     // One getter, setter and (for counters) adder per row of the table.
 #define TENFOLD_PREF_ACCESSORS(type, parameter, name)                                                        \

@@ -27,6 +27,7 @@ struct AdsWorld {
 
     ManagerAds& Create() {
         ads = world.CreateObject("ManagerAds")->AddComponent<ManagerAds>();
+        ads->storedSetting = Prefs::StoredString; // as the shell connects it
         return *ads;
     }
     // Created, started, mediation ready and the first loads in.

@@ -1,35 +1,27 @@
 #pragma once
 // The hide and seek level as the game builds it, with its match, entities and panel looked
 // up, and helpers that stand fighters where a test wants them.
-#include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/physics_world.h"
 #include "minigames/hide_and_seek/hide_and_seek_entity_manager.h"
 #include "minigames/hide_and_seek/hide_and_seek_game_manager.h"
 #include "minigames/hide_and_seek/hide_and_seek_game_ui.h"
 #include "minigames/hide_and_seek/hide_names.h"
-#include "tests/shell/level_scene_fixture.h"
+#include "tests/fighters/arena_level_fixture.h"
 
 namespace tenfold::hide_test {
 
 using engine::Vector3;
 using test::FRAME;
 
-struct HideWorld : test::LevelSceneWorld {
-    HideAndSeekGameManager* match = nullptr;
+struct HideWorld : test::ArenaLevelWorld<HideAndSeekGameManager, HideAndSeekCharacter> {
     HideAndSeekEntityManager* entities = nullptr;
-    HideAndSeekCharacter* player = nullptr;
 
     explicit HideWorld(int level = 1, std::uint64_t seed = 1)
-        : LevelSceneWorld(Stages::hideandseek, level, seed) {
-        match = world.FindObjectOfType<HideAndSeekGameManager>(true);
+        : ArenaLevelWorld(Stages::hideandseek, level, seed) {
         entities = world.FindObjectOfType<HideAndSeekEntityManager>(true);
-        player = world.FindObjectOfType<HideAndSeekCharacter>(true);
     }
     // Play, then on until the countdown runs ("StartGame" after 3-2-1-READY).
-    void PlayToStart() {
-        Play();
-        ASSERT_TRUE(StepUntil([&] { return !match->readyState; }, 6));
-    }
+    void PlayToStart() { ASSERT_TRUE(PlayThroughCountdown()); }
     std::vector<HideAndSeekGameEnemy*> bots() const { return entities->Enemies(); }
     std::vector<HideAndSeekGameBoss*> seekers() const { return entities->Bosses(); }
     std::string Label(const char* path) {
@@ -39,8 +31,7 @@ struct HideWorld : test::LevelSceneWorld {
     }
     // Stands an agent-walked fighter at `at`, facing along `facing`.
     static void Stand(engine::Component& c, Vector3 at, Vector3 facing = {0, 0, 1}) {
-        if (auto* agent = c.GetComponent<engine::nav::NavMeshAgent>()) agent->Warp(at);
-        c.transform().SetPosition(at);
+        Warp(c, at);
         c.transform().SetRotation(engine::Quaternion::LookRotation(facing));
     }
     void Sync() { world.System<engine::physics::PhysicsWorld>().SyncTransforms(); }

@@ -1,7 +1,6 @@
 #pragma once
 // The survival level as the game builds it, with its match, roster and player looked up, and
 // a hand that arranges a fight: it stops the bots where they stand and moves them about.
-#include "engine/nav/nav_mesh_agent.h"
 #include "minigames/survival/ablities.h"
 #include "minigames/survival/stone.h"
 #include "minigames/survival/survival_entity_manager.h"
@@ -13,39 +12,29 @@
 #include "minigames/survival/survival_game_manager.h"
 #include "minigames/survival/survival_game_ui.h"
 #include "minigames/survival/weapon_pool.h"
-#include "tests/shell/level_scene_fixture.h"
+#include "tests/fighters/arena_level_fixture.h"
 
 namespace tenfold::survival_test {
 
 using engine::Vector3;
 using test::FRAME;
 
-struct SurvivalWorld : test::LevelSceneWorld {
-    SurvivalGameManager* match = nullptr;
+struct SurvivalWorld : test::ArenaLevelWorld<SurvivalGameManager, SurvivalGameCharacter> {
     SurvivalGameEnemies* roster = nullptr;
-    SurvivalGameCharacter* player = nullptr;
 
     explicit SurvivalWorld(int level = 1, std::uint64_t seed = 1)
-        : LevelSceneWorld(Stages::survival, level, seed) {
-        match = world.FindObjectOfType<SurvivalGameManager>(true);
+        : ArenaLevelWorld(Stages::survival, level, seed) {
         roster = world.FindObjectOfType<SurvivalGameEnemies>(true);
-        player = world.FindObjectOfType<SurvivalGameCharacter>(true);
     }
     // Play, then on to the end of the countdown: everybody moves.
-    void PlayToFight() {
-        Play();
-        StepUntil([&] { return !match->readyState; }, 6);
-    }
+    void PlayToFight() { PlayThroughCountdown(); }
     std::vector<SurvivalGameEnemy*> Bots() const { return roster->Living(); }
     SurvivalGameEnemy* Bot(std::size_t i) const { return Bots().at(i); }
     // Every bot stops where it is; they still take and give hits.
     void Freeze() {
         for (SurvivalGameEnemy* bot : Bots()) bot->StopAction();
     }
-    void Place(SurvivalGameEnemy* bot, Vector3 at) {
-        if (auto* agent = bot->GetComponent<engine::nav::NavMeshAgent>()) agent->Warp(at);
-        bot->transform().SetPosition(at);
-    }
+    void Place(SurvivalGameEnemy* bot, Vector3 at) { Warp(*bot, at); }
     // Every bot but the first `keep` far off in a corner, out of everybody's reach.
     void SendAway(std::size_t keep) {
         const std::vector<SurvivalGameEnemy*> bots = Bots();

@@ -18,7 +18,5 @@ std::shared_ptr<const engine::anim::CompiledController> FighterController();
 // The follow camera's rig: "Idle" over the arena, "General" down behind the player ending
 // in SetToPrefferedAngle, then "Follow".
 std::shared_ptr<const engine::anim::CompiledController> CameraController();
-// The clock label: "Idle" and "timerFlick", a red pulse of its scale.
-std::shared_ptr<const engine::anim::CompiledController> TimerController();
 
 } // namespace tenfold::bombtag

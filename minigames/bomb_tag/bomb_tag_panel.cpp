@@ -3,6 +3,7 @@
 #include "minigames/bomb_tag/bomb_game_ui.h"
 #include "minigames/bomb_tag/bomb_tag_animators.h"
 #include "minigames/bomb_tag/bomb_tag_scene.h"
+#include "shell/clock_flick.h"
 #include "shell/game_play_ui.h"
 #include "shell/shell_layout.h"
 #include "shell/shell_scene.h"
@@ -19,7 +20,7 @@ void DressBombTagPanel(const ShellScene& shell) {
         &layout::Picture(panel, "Clock", "light_frame", {300, 110}, {0, 700})->gameObject();
     ui->timeText = layout::Label(clock, "timeText", "00:00", {280, 100}, {0, 0}, 72, layout::PANEL);
     auto* flick = ui->timeText->gameObject().AddComponent<engine::anim::Animator>();
-    flick->SetController(bombtag::TimerController());
+    flick->SetController(ClockFlickController());
     ui->timerAnimator = flick;
 
     engine::GameObject* left =

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "minigames/hide_and_seek/hide_names.h"
+#include "shell/clock_flick.h"
 #include "shell/game_play_ui.h"
 #include "shell/ui_manager.h"
 
@@ -27,7 +28,7 @@ std::string HideAndSeekGameUI::ClockText(int time) {
 
 void HideAndSeekGameUI::SetTime(int time) {
     if (time == 10)
-        if (auto* animator = timerAnimator.Get()) animator->Play(hide::STATE_TIMER_FLICK);
+        if (auto* animator = timerAnimator.Get()) animator->Play(STATE_TIMER_FLICK);
     if (auto* text = timeText.Get()) text->SetText(ClockText(time));
 }
 

@@ -8,9 +8,6 @@ inline constexpr const char* LAYER_GROUND = "Ground";
 inline constexpr const char* LAYER_WALL = "Wall"; // stops the seekers' sight
 inline constexpr const char* LAYER_BOSS = "Boss"; // the seekers, unseen by their own cones
 
-inline constexpr const char* STATE_TIMER_FLICK = "timerFlick";
-inline constexpr const char* STATE_TIMER_IDLE = "Idle";
-
 // The in-game panel's labels, under the in-game screen's "hideAndSeekGameUI".
 inline constexpr const char* PANEL_TIME = "hideAndSeekGameUI/Clock/timeText";
 inline constexpr const char* PANEL_LEFT = "hideAndSeekGameUI/HidersLeft/enemyLeftText";

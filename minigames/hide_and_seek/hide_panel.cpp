@@ -3,6 +3,7 @@
 #include "minigames/hide_and_seek/hide_and_seek_game_ui.h"
 #include "minigames/hide_and_seek/hide_animators.h"
 #include "minigames/hide_and_seek/hide_scene.h"
+#include "shell/clock_flick.h"
 #include "shell/game_play_ui.h"
 #include "shell/shell_layout.h"
 #include "shell/shell_scene.h"
@@ -19,7 +20,7 @@ void DressHideAndSeekPanel(const ShellScene& shell) {
         &layout::Picture(panel, "Clock", "light_frame", {300, 110}, {0, 700})->gameObject();
     ui->timeText = layout::Label(clock, "timeText", "00:00", {280, 100}, {0, 0}, 72);
     auto* flick = ui->timeText->gameObject().AddComponent<engine::anim::Animator>();
-    flick->SetController(hide::TimerController());
+    flick->SetController(ClockFlickController());
     ui->timerAnimator = flick;
 
     engine::GameObject* left =

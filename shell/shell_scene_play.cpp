@@ -34,6 +34,11 @@ static engine::GameObject* MinigamePanel(engine::GameObject* parent, const char*
 GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     engine::GameObject* screen = layout::Screen(parent, "GamePlayUI");
     auto* play = screen->AddComponent<GamePlayUI>();
+    // A translucent strip under the top row keeps its texts readable over whatever the
+    // level puts behind them: the sky, or the doll's lamps once the runner is near.
+    ui::Image* strip = layout::Picture(screen, "TopStrip", "panel_strip", {1080, 200}, {0, 860},
+                                       {0.05f, 0.05f, 0.12f, 0.45f});
+    strip->raycastTarget = false;
     play->textLevel = layout::Label(screen, "textLevel", "DAY 1", {500, 100}, {0, 860}, 64);
     layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
     play->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);

@@ -52,6 +52,10 @@ static engine::visual::SkinnedMeshRenderer* BuildPreview(engine::World& world, S
         engine::visual::PlacePrimitive(model, "Leg", PrimitiveType::Capsule,
                                        {{side * 0.15f, 0.4f, 0}, {0.2f, 0.22f, 0.2f}},
                                        paint("PreviewShoes", engine::Color::Hex(0xF5F5F5)));
+    // A wall behind the figure hides the level, whose runners and markers would show
+    // between the figure and the purchase buttons.
+    engine::visual::PlacePrimitive(model, "Backdrop", PrimitiveType::Box, {{0, 1.0f, -1.5f}, {40, 40, 0.05f}},
+                                   paint("PreviewBackdrop", engine::Color::Hex(0xCFE8FF)));
     model->SetActive(false);
     shop.previewModel = model;
     return skinned;

@@ -10,7 +10,8 @@ namespace tenfold {
 
 namespace ui = engine::ui;
 
-// One at a time, centred under the minigame's timer and lamps, so it covers neither.
+// One at a time, under the minigame's timer and lamps and left of the middle, so it
+// covers neither them nor a figure standing at the far end of the field.
 static engine::GameObject* LightIndicator(engine::GameObject* parent, const char* name, const char* fillName,
                                           const char* icon, engine::Color color, float x,
                                           engine::Weak<ui::Image>& fill) {
@@ -65,9 +66,9 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     play->paperGameUI = MinigamePanel(screen, "paperGameUI");
 
     play->redLight = LightIndicator(screen, "redLight", "redLightImageFill", "icon_stop_cross",
-                                    {0.95f, 0.2f, 0.2f, 1}, 0, play->redLightImageFill);
+                                    {0.95f, 0.2f, 0.2f, 1}, -230, play->redLightImageFill);
     play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", "icon_go_play",
-                                      layout::GREEN, 0, play->greenLightImageFill);
+                                      layout::GREEN, -230, play->greenLightImageFill);
 
     // The glass bridge's arrows, clear of the banner below them.
     engine::GameObject* controls = layout::Screen(screen, "CntrlrPanel");

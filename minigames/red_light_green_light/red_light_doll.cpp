@@ -84,7 +84,8 @@ static void BuildGuards(BuildContext& c, Detector& doll) {
 static void BuildLamps(BuildContext& c, Detector& doll) {
     engine::GameObject* bar = c.world.CreateObject("Lamps", c.built.map);
     bar->transform().SetPosition({0, 6.8f, FINISH_Z + 0.5f});
-    Shape(bar, "Beam", PrimitiveType::Box, {{0, 0, 0}, {11, 0.3f, 0.3f}},
+    // Close together, so the row stays clear of the countdown in the screen's corner.
+    Shape(bar, "Beam", PrimitiveType::Box, {{0, 0, 0}, {6.6f, 0.3f, 0.3f}},
           c.paint("Beam", Color::Hex(0x333D47)));
     // Green lamps count the green light down; red ones say stop, whatever the hue is read as.
     doll.materLamp = {c.paint("LampOff", Color::Hex(0x3B3B3B)), c.paint("LampLit", Color::Hex(0x2EE86B)),
@@ -92,7 +93,7 @@ static void BuildLamps(BuildContext& c, Detector& doll) {
     for (int i = 0; i < RED_LIGHT_LAMPS; ++i) {
         engine::GameObject* lamp =
             Shape(bar, "Lamp", PrimitiveType::Sphere,
-                  {{-4.0f + 2.0f * static_cast<float>(i), 0, -0.1f}, {0.9f, 0.9f, 0.9f}}, doll.materLamp[0]);
+                  {{-3.0f + 1.5f * static_cast<float>(i), 0, -0.1f}, {0.9f, 0.9f, 0.9f}}, doll.materLamp[0]);
         doll.meshLamp.emplace_back(lamp->GetComponent<engine::visual::MeshRenderer>());
     }
 }

@@ -84,7 +84,7 @@ static void BuildGuards(BuildContext& c, Detector& doll) {
 static void BuildLamps(BuildContext& c, Detector& doll) {
     engine::GameObject* bar = c.world.CreateObject("Lamps", c.built.map);
     bar->transform().SetPosition({0, 6.8f, FINISH_Z + 0.5f});
-    // Close together, so the row stays clear of the countdown in the screen's corner.
+    // Close together, so the row stays clear of the light's state and the boosters.
     Shape(bar, "Beam", PrimitiveType::Box, {{0, 0, 0}, {6.6f, 0.3f, 0.3f}},
           c.paint("Beam", Color::Hex(0x333D47)));
     // Green lamps count the green light down; red ones say stop, whatever the hue is read as.

@@ -85,10 +85,11 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
 
     engine::GameObject* start = layout::Screen(screen, "panelStartGame");
     start->SetActive(true);
-    // A dark plate keeps the white countdown readable over a pale sky or floor.
-    layout::Picture(start, "Plate", "panel_plate", {1000, 170}, {0, 260}, {0.05f, 0.05f, 0.12f, 0.55f})
+    // A dark plate keeps the white countdown readable over a pale sky or floor; it sits
+    // below the middle, so the far end of the course (the finish) stays in sight.
+    layout::Picture(start, "Plate", "panel_plate", {1000, 170}, {0, 100}, {0.05f, 0.05f, 0.12f, 0.55f})
         ->cornerRadius = 40;
-    play->txtCountDown = layout::Label(start, "txtCountDown", "", {1000, 200}, {0, 260}, 72);
+    play->txtCountDown = layout::Label(start, "txtCountDown", "", {1000, 200}, {0, 100}, 72);
     play->panelStartGame = start;
 
     ui::Button* settingsButton =

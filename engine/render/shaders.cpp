@@ -445,7 +445,8 @@ void main() {
         arc = max(arc, -(abs(a - 0.9) - 0.45)); // a gap at the top right
         vec2 tip = vec2(cos(0.45), sin(0.45)) * m * 0.6;
         vec2 q = (p - tip) / m;
-        float head = max(max(q.y - 0.05, -q.x * 0.9 + q.y * 0.4 - 0.28), q.x * 0.9 + q.y * 0.4 - 0.28);
+        // a closed triangle pointing down the arc's way round, flat side up
+        float head = max(q.y - 0.15, max(0.83 * q.x - 0.55 * q.y - 0.165, -0.83 * q.x - 0.55 * q.y - 0.165));
         alpha = Cover(min(arc, head * m));
     } else if (SHAPE == 21) {        // shield, two-toned
         vec2 q = vec2(abs(p.x), p.y);

@@ -1,5 +1,6 @@
 #include "app/window_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -25,60 +26,6 @@ namespace {
 using engine::Vector2;
 using engine::platform::WindowEventKind;
 
-// Between the window and the game: pointer pixels become the game's screen pixels
-// (bottom-left origin); while an ad is up its overlay takes every touch, and a press on a
-// banner or MREC box is the ad's.
-class PointerRouter {
-public:
-    PointerRouter(engine::input::InputSystem& input, engine::platform::AdOverlay& overlay)
-        : input_(input), overlay_(overlay) {}
-
-    void Handle(const engine::platform::WindowEvent& e, const engine::render::Letterbox& content) {
-        const Vector2 screen = input_.screenSize();
-        Vector2 p = content.WindowToContent(e.pixel);
-        // Dragged past the edge, the finger stays on the screen's border.
-        p.x = engine::mathf::Clamp(p.x, 0, screen.x);
-        p.y = engine::mathf::Clamp(p.y, 0, screen.y);
-        const Vector2 pixel{p.x, screen.y - p.y};
-        const Vector2 canvas = input_.ScreenToCanvas(pixel);
-        const Vector2 canvasSize = input_.referenceScaler.CanvasSize(screen);
-        if (overlay_.active()) {
-            // A press the game saw before the ad came up is released where it was.
-            if (gameHeld_) {
-                input_.InjectPointerUp();
-                gameHeld_ = false;
-            }
-            if (e.kind == WindowEventKind::PointerDown)
-                overlay_.PointerDown(canvas, canvasSize);
-            else if (e.kind == WindowEventKind::PointerUp)
-                overlay_.PointerUp(canvas, canvasSize);
-            return;
-        }
-        switch (e.kind) {
-        case WindowEventKind::PointerDown:
-            if (!content.Contains(e.pixel)) return; // a press in the bars is no touch
-            if (overlay_.TakesPress(canvas, canvasSize)) return;
-            gameHeld_ = true;
-            input_.InjectPointerDown(pixel);
-            break;
-        case WindowEventKind::PointerMove:
-            if (gameHeld_) input_.InjectPointerMove(pixel);
-            break;
-        case WindowEventKind::PointerUp:
-            if (gameHeld_) input_.InjectPointerUp(pixel);
-            gameHeld_ = false;
-            break;
-        default:
-            break;
-        }
-    }
-
-private:
-    engine::input::InputSystem& input_;
-    engine::platform::AdOverlay& overlay_;
-    bool gameHeld_ = false;
-};
-
 void StartSound(engine::World& world) {
     auto backend = std::make_unique<engine::platform::SdlAudioBackend>();
     // Opened here first, so a missing device costs one information line and no warning.
@@ -87,6 +34,58 @@ void StartSound(engine::World& world) {
 }
 
 } // namespace
+
+PointerRouter::PointerRouter(engine::input::InputSystem& input, engine::platform::AdOverlay& overlay)
+    : input_(input), overlay_(overlay) {}
+
+void PointerRouter::Handle(const engine::platform::WindowEvent& e, const engine::render::Letterbox& content) {
+    const Vector2 screen = input_.screenSize();
+    Vector2 p = content.WindowToContent(e.pixel);
+    // Dragged past the edge, the finger stays on the screen's border.
+    p.x = engine::mathf::Clamp(p.x, 0, screen.x);
+    p.y = engine::mathf::Clamp(p.y, 0, screen.y);
+    const Vector2 pixel{p.x, screen.y - p.y};
+    const Vector2 canvas = input_.ScreenToCanvas(pixel);
+    const Vector2 canvasSize = input_.referenceScaler.CanvasSize(screen);
+    if (overlay_.active()) {
+        // A press the game saw before the ad came up is released where it was.
+        if (gameHeld_) {
+            input_.InjectPointerUp();
+            gameHeld_ = false;
+        }
+        if (e.kind == WindowEventKind::PointerDown)
+            overlay_.PointerDown(canvas, canvasSize);
+        else if (e.kind == WindowEventKind::PointerUp)
+            overlay_.PointerUp(canvas, canvasSize);
+        return;
+    }
+    switch (e.kind) {
+    case WindowEventKind::PointerDown:
+        if (!content.Contains(e.pixel)) return; // a press in the bars is no touch
+        if (overlay_.TakesPress(canvas, canvasSize)) return;
+        gameHeld_ = true;
+        input_.InjectPointerDown(pixel);
+        break;
+    case WindowEventKind::PointerMove:
+        if (gameHeld_) input_.InjectPointerMove(pixel);
+        break;
+    case WindowEventKind::PointerUp:
+        if (gameHeld_) input_.InjectPointerUp(pixel);
+        gameHeld_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+engine::Vector2 GameViewSize(int windowWidth, int windowHeight) {
+    // A window wider than a phone shows the phone's view between bars; a taller one
+    // is a taller phone, as wide as the reference canvas.
+    if (windowWidth <= 0 || windowHeight <= 0) return {1080, 1920};
+    const float tall =
+        std::round(1080.0f * static_cast<float>(windowHeight) / static_cast<float>(windowWidth));
+    return {1080, std::max(1920.0f, tall)};
+}
 
 bool DisplayAvailable() {
     auto set = [](const char* name) {
@@ -104,9 +103,8 @@ bool RunInWindow(GameSession& session, const WindowRunOptions& options, std::str
     engine::Log::Info("window: " + window->videoDriver() + ", " + renderer->driver());
 
     engine::World& world = session.world();
-    // A phone of the window's shape, as wide as the reference canvas.
-    world.System<engine::Screen>().SetSize(
-        1080, static_cast<int>(std::lround(1080.0 * options.height / options.width)));
+    const Vector2 view = GameViewSize(options.width, options.height);
+    world.System<engine::Screen>().SetSize(static_cast<int>(view.x), static_cast<int>(view.y));
     auto& input = world.System<engine::input::InputSystem>();
     auto overlay = std::make_shared<engine::platform::AdOverlay>(session.services(), world.clock);
     session.services().ads().SetPresenter(overlay);

@@ -6,9 +6,39 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
+#include "engine/render/letterbox.h"
+
+namespace engine::input {
+class InputSystem;
+}
+namespace engine::platform {
+class AdOverlay;
+struct WindowEvent;
+} // namespace engine::platform
+
 namespace tenfold {
 
 class GameSession;
+
+// The game's screen in pixels for a window of this size: 1080 wide, and at least as tall
+// as a 9:16 phone, so a wide window letterboxes the phone's view rather than stretching it.
+engine::Vector2 GameViewSize(int windowWidth, int windowHeight);
+
+// Between the window and the game: pointer pixels (top-left origin) become the game's
+// screen pixels (bottom-left origin) through the letterbox; a press in the bars is no
+// touch; while an ad is up its overlay takes every touch, and a press on a banner or MREC
+// box is the ad's.
+class PointerRouter {
+public:
+    PointerRouter(engine::input::InputSystem& input, engine::platform::AdOverlay& overlay);
+    void Handle(const engine::platform::WindowEvent& e, const engine::render::Letterbox& content);
+
+private:
+    engine::input::InputSystem& input_;
+    engine::platform::AdOverlay& overlay_;
+    bool gameHeld_ = false;
+};
 
 struct WindowRunOptions {
     int width = 720, height = 1280;

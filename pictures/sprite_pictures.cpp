@@ -11,6 +11,8 @@ using engine::render::PictureWord;
 
 // Checked in order: the first word listed that the name holds decides.
 constexpr PictureWord WORDS[] = {
+    // First: a skin's picture names its colour, which may also be a currency ("figure_gold").
+    {"figure", FlatShape::Figure},
     {"coin", FlatShape::Coin},
     {"money", FlatShape::Coin},
     {"gold", FlatShape::Coin},

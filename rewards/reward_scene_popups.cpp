@@ -88,8 +88,8 @@ PopUpDaily* BuildDailyPopUp(engine::GameObject* parent) {
         daily->listItemPos.emplace_back(item->gameObject().GetComponent<ui::RectTransform>());
     }
 
+    // The close picture is its own cross: a caption would draw a second one over it.
     ui::Button* back = layout::RoundedButton(popUp, "backButton", "btn_close", {120, 120}, {-440, 860});
-    layout::Caption(back, "Label", "X");
     daily->backButton = back;
     ui::Button* claim = layout::RoundedButton(popUp, "claimButton", "btn_claim", {460, 140}, {0, -560});
     layout::Caption(claim, "Label", "CLAIM");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/visual/camera.h"
@@ -42,6 +43,7 @@ void ShopSkinUI::OnEnable() {
 
 void ShopSkinUI::OnDisable() {
     if (auto* preview = skinnedMesh.Get()) preview->gameObject().SetActive(false);
+    if (auto* model = previewModel.Get()) model->SetActive(false);
 }
 
 void ShopSkinUI::MakeTiles() {
@@ -106,13 +108,33 @@ void ShopSkinUI::Preview(const std::shared_ptr<engine::visual::Material>& materi
 void ShopSkinUI::PlacePreview() {
     auto* preview = skinnedMesh.Get();
     if (!preview) return;
-    // The model stands before whichever camera the level uses, so every level shows it alike.
-    if (auto* camera = engine::visual::Camera::Main(world())) {
+    engine::GameObject* model = previewModel ? previewModel.Get() : &preview->gameObject();
+    auto* camera = engine::visual::Camera::Main(world());
+    auto* frame = previewFrame.Get();
+    if (camera && frame) {
+        // Whichever camera the level uses, the figure stands whole in the open window: at
+        // the depth where its height fills three quarters of the window, upright, facing the eye.
+        auto& input = world().System<engine::input::InputSystem>();
+        const engine::ui::Rect r = frame->CanvasBounds();
+        const engine::Vector2 mid = input.CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2});
+        const engine::Vector2 low = input.CanvasToScreen({r.x + r.width / 2, r.y});
+        const engine::Vector2 high = input.CanvasToScreen({r.x + r.width / 2, r.y + r.height});
+        const float span =
+            (camera->ScreenToWorldPoint({high.x, high.y, 1}) - camera->ScreenToWorldPoint({low.x, low.y, 1}))
+                .Magnitude();
+        const float depth = span > 0 ? PREVIEW_HEIGHT / (0.75f * span) : 5.0f;
+        const engine::Vector3 centre = camera->ScreenToWorldPoint({mid.x, mid.y, depth});
+        engine::Transform& t = model->transform();
+        t.SetPosition(centre - engine::Vector3::Up() * (PREVIEW_HEIGHT / 2));
+        engine::Vector3 toEye = camera->transform().position() - centre;
+        toEye.y = 0;
+        if (toEye.SqrMagnitude() > 1e-6f) t.SetForward(toEye);
+    } else if (camera) {
         engine::Transform& eye = camera->transform();
-        engine::Transform& model = preview->transform();
-        model.SetPosition(eye.position() + eye.forward() * 5.0f - eye.up() * 0.3f);
-        model.LookAt(eye.position());
+        model->transform().SetPosition(eye.position() + eye.forward() * 5.0f - eye.up() * 0.3f);
+        model->transform().LookAt(eye.position());
     }
+    model->SetActive(true);
     preview->gameObject().SetActive(true);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/visual/renderer.h"
 #include "framework/object_template.h"
@@ -19,7 +20,9 @@ class ShopSkinUI final : public UIControl {
 public:
     std::vector<engine::Weak<SkinUI>> skinUIs;                     // in table order
     ObjectTemplateRef skinTemplate;                                // one SkinUI tile
-    engine::Weak<engine::visual::SkinnedMeshRenderer> skinnedMesh; // the preview model
+    engine::Weak<engine::visual::SkinnedMeshRenderer> skinnedMesh; // the preview figure's body
+    engine::Weak<engine::GameObject> previewModel;                 // the whole figure, feet at its origin
+    engine::Weak<engine::ui::RectTransform> previewFrame;          // where on screen it stands
     engine::Weak<engine::GameObject> spawnSkin;                    // parent of the tiles
     bool appeared = false;                                         // the tiles are made
     bool unlock1Day = false;
@@ -41,6 +44,9 @@ public:
     // For the tiles: every tile's border and tick off.
     void ClearSelection();
     void Preview(const std::shared_ptr<engine::visual::Material>& material);
+
+    // The figure's height in metres, feet to the top of its head.
+    static constexpr float PREVIEW_HEIGHT = 1.9f;
 
 protected:
     void Start() override;

@@ -42,7 +42,7 @@ std::vector<DataSkin> SkinTable() {
         skin.material = std::make_shared<engine::visual::Material>("Skin_" + lower);
         skin.material->SetColor(engine::visual::Material::BASE_COLOR, engine::Color::Hex(look.color));
         skin.material->mainTexture = std::string("pattern_") + look.pattern;
-        skin.imgSkin = "skin_" + lower;
+        skin.imgSkin = "figure_" + lower;
         skin.price = look.price;
         skin.rewardsMaximum = look.ads;
         skin.skinUsing = skin.id == 0;

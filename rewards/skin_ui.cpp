@@ -25,6 +25,7 @@ void SkinUI::SetBorder(bool on) {
 
 void SkinUI::SetTick(bool on) {
     if (auto* tick = imgTick.Get()) tick->gameObject().SetActive(on);
+    if (auto* ribbon = wornRibbon.Get()) ribbon->SetActive(on);
 }
 
 void SkinUI::ShowLocked(bool locked) {

@@ -1,5 +1,6 @@
 #pragma once
-// A tile of the skin shop: the skin's picture, a selection border, a worn tick and a lock.
+// A tile of the skin shop: the skin's figure, a selection border, a worn tick and ribbon,
+// and a lock.
 // Tapping it wears an owned (or loaned) skin, or previews a locked one and offers it.
 #include <functional>
 #include <memory>
@@ -17,9 +18,10 @@ class SkinUI final : public engine::Component {
 public:
     std::shared_ptr<engine::visual::Material> material;
     engine::Weak<engine::ui::Image> imgSkin;
-    engine::Weak<engine::ui::Image> imgBorder; // selection
-    engine::Weak<engine::ui::Image> imgTick;   // worn
-    bool checkUnlock = false;                  // owned
+    engine::Weak<engine::ui::Image> imgBorder;   // selection
+    engine::Weak<engine::ui::Image> imgTick;     // worn
+    engine::Weak<engine::GameObject> wornRibbon; // worn, in words
+    bool checkUnlock = false;                    // owned
     bool skinCurrent = false;
     bool skinUsing = false;
     bool unlock1Day = false; // the loan of every skin runs

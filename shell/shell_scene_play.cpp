@@ -10,7 +10,8 @@ namespace tenfold {
 
 namespace ui = engine::ui;
 
-// One at a time, centred under the minigame's timer and lamps, so it covers neither.
+// One at a time, under the minigame's timer and lamps and left of the middle, so it
+// covers neither them nor a figure standing at the far end of the field.
 static engine::GameObject* LightIndicator(engine::GameObject* parent, const char* name, const char* fillName,
                                           const char* icon, engine::Color color, float x,
                                           engine::Weak<ui::Image>& fill) {
@@ -34,6 +35,11 @@ static engine::GameObject* MinigamePanel(engine::GameObject* parent, const char*
 GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     engine::GameObject* screen = layout::Screen(parent, "GamePlayUI");
     auto* play = screen->AddComponent<GamePlayUI>();
+    // A translucent strip under the top row keeps its texts readable over whatever the
+    // level puts behind them: the sky, or the doll's lamps once the runner is near.
+    ui::Image* strip = layout::Picture(screen, "TopStrip", "panel_strip", {1080, 200}, {0, 860},
+                                       {0.05f, 0.05f, 0.12f, 0.45f});
+    strip->raycastTarget = false;
     play->textLevel = layout::Label(screen, "textLevel", "DAY 1", {500, 100}, {0, 860}, 64);
     layout::Picture(screen, "CoinIcon", "icon_coin", {80, 80}, {250, 860}, layout::GOLD);
     play->textMoney = layout::Label(screen, "textMoney", "0", {240, 80}, {400, 860}, 56, layout::GOLD);
@@ -60,9 +66,9 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
     play->paperGameUI = MinigamePanel(screen, "paperGameUI");
 
     play->redLight = LightIndicator(screen, "redLight", "redLightImageFill", "icon_stop_cross",
-                                    {0.95f, 0.2f, 0.2f, 1}, 0, play->redLightImageFill);
+                                    {0.95f, 0.2f, 0.2f, 1}, -230, play->redLightImageFill);
     play->greenLight = LightIndicator(screen, "greenLight", "greenLightImageFill", "icon_go_play",
-                                      layout::GREEN, 0, play->greenLightImageFill);
+                                      layout::GREEN, -230, play->greenLightImageFill);
 
     // The glass bridge's arrows, clear of the banner below them.
     engine::GameObject* controls = layout::Screen(screen, "CntrlrPanel");
@@ -79,10 +85,11 @@ GamePlayUI* BuildGamePlayScreen(engine::GameObject* parent) {
 
     engine::GameObject* start = layout::Screen(screen, "panelStartGame");
     start->SetActive(true);
-    // A dark plate keeps the white countdown readable over a pale sky or floor.
-    layout::Picture(start, "Plate", "panel_plate", {1000, 170}, {0, 260}, {0.05f, 0.05f, 0.12f, 0.55f})
+    // A dark plate keeps the white countdown readable over a pale sky or floor; it sits
+    // below the middle, so the far end of the course (the finish) stays in sight.
+    layout::Picture(start, "Plate", "panel_plate", {1000, 170}, {0, 100}, {0.05f, 0.05f, 0.12f, 0.55f})
         ->cornerRadius = 40;
-    play->txtCountDown = layout::Label(start, "txtCountDown", "", {1000, 200}, {0, 260}, 72);
+    play->txtCountDown = layout::Label(start, "txtCountDown", "", {1000, 200}, {0, 100}, 72);
     play->panelStartGame = start;
 
     ui::Button* settingsButton =

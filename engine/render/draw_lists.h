@@ -99,7 +99,8 @@ enum class FlatShape : int {
     Clock = 23,
     Eye = 24,
     Snowflake = 25,
-    Hourglass = 26
+    Hourglass = 26,
+    Figure = 27 // a character: its body in the tint
 };
 enum class FillMethod : int {
     None = 0,

@@ -19,8 +19,7 @@ std::unique_ptr<FlatPass> FlatPass::Create(const Gl& gl, std::string* error) {
     for (int i = 0; i < PLAIN_COUNT; ++i)
         if (!Build(gl, pass->plain_[i], fragments[i], error)) return nullptr;
     // Every picture compiles here, so a broken one shows at start-up rather than mid-game.
-    for (int shape = static_cast<int>(FlatShape::Disc); shape <= static_cast<int>(FlatShape::Hourglass);
-         ++shape)
+    for (int shape = static_cast<int>(FlatShape::Disc); shape <= static_cast<int>(FlatShape::Figure); ++shape)
         if (!pass->ShaderFor(PictureKey(static_cast<FlatShape>(shape), false))) {
             if (error) *error = "picture " + std::to_string(shape) + " does not build";
             return nullptr;

@@ -445,7 +445,8 @@ void main() {
         arc = max(arc, -(abs(a - 0.9) - 0.45)); // a gap at the top right
         vec2 tip = vec2(cos(0.45), sin(0.45)) * m * 0.6;
         vec2 q = (p - tip) / m;
-        float head = max(max(q.y - 0.05, -q.x * 0.9 + q.y * 0.4 - 0.28), q.x * 0.9 + q.y * 0.4 - 0.28);
+        // a closed triangle pointing down the arc's way round, flat side up
+        float head = max(q.y - 0.15, max(0.83 * q.x - 0.55 * q.y - 0.165, -0.83 * q.x - 0.55 * q.y - 0.165));
         alpha = Cover(min(arc, head * m));
     } else if (SHAPE == 21) {        // shield, two-toned
         vec2 q = vec2(abs(p.x), p.y);
@@ -491,6 +492,16 @@ void main() {
         alpha = Cover(min(glass, caps));
         float sand = Cover(max(glass + m * 0.06, p.y < 0.0 ? -p.y - m * 0.62 : p.y - m * 0.1));
         color.rgb *= mix(mix(vec3(0.75, 0.88, 1.0), vec3(1.0, 0.78, 0.3), sand), vec3(0.55, 0.33, 0.2), Cover(caps));
+    } else if (SHAPE == 27) {        // figure: a head, a body in the tint, two legs
+        float head = length(p - vec2(0.0, m * 0.56)) - m * 0.27;
+        float body = RoundBox(p - vec2(0.0, -m * 0.06), vec2(m * 0.36, m * 0.36), m * 0.2);
+        float legs = RoundBox(vec2(abs(p.x) - m * 0.16, p.y + m * 0.62), vec2(m * 0.11, m * 0.24), m * 0.09);
+        float d = min(min(head, body), legs);
+        alpha = Cover(d - m * 0.05); // a pale rim keeps a dark tint apart from a dark ground
+        vec3 fill = vColor.rgb * mix(0.85, 1.1, uv.y);
+        fill = mix(fill, vec3(0.96), Cover(legs) * (1.0 - Cover(body)));
+        fill = mix(fill, vec3(1.0, 0.84, 0.64), Cover(head));
+        color.rgb = mix(vec3(0.92), fill, Cover(d));
     }
     if (color.a * alpha <= 0.003) discard;
     outColor = vec4(color.rgb, color.a * alpha);

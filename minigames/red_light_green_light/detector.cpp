@@ -93,7 +93,7 @@ engine::Sequence Detector::LevelSequence() {
         co_await engine::WaitForSeconds(1.0f);
         timer -= 1;
         if (timer == 10) Play(PreConsts::SOUND_ABOUTTOLOSE);
-        if (auto* text = timerText.Get()) text->text = TimerText(timer);
+        if (auto* text = timerText.Get()) text->SetText(TimerText(timer));
         const player* runner = WinningRunner(Player);
         if (timer != 0 || (runner && runner->winGame)) continue;
         Stop(PreConsts::SOUND_ABOUTTOLOSE);
@@ -123,6 +123,7 @@ engine::Sequence Detector::GreenPhase() {
     timeRandomRun -= difficultyLevel * static_cast<float>(Level()); // the cuts add up over the level
     float phaseClock = 0;
     currentTime = 0;
+    red_ = false;
     if (auto* volume = boxCheckCollider.Get())
         if (auto* box = volume->GetComponent<engine::physics::BoxCollider>()) box->SetEnabled(false);
     if (GamePlayUI* play = GamePlay()) play->SetTurnLight(false);
@@ -144,6 +145,8 @@ engine::Sequence Detector::GreenPhase() {
 engine::Sequence Detector::RedPhase() {
     const float f = freezeCoefficient;
     if (GamePlayUI* play = GamePlay()) play->SetTurnLight(true);
+    red_ = true;
+    LampsRed();
     if (auto* volume = boxCheckCollider.Get())
         volume->SetActive(true); // its collider stays off until the turn ends
     if (Gamemanager* manager = Gamemanager::ins.Get())
@@ -251,6 +254,12 @@ void Detector::LightLamps(float lit) {
             lamp->SetSharedMaterial(materLamp[static_cast<int>(i) < count ? 1 : 0]);
 }
 
+void Detector::LampsRed() {
+    if (materLamp.size() < 3) return;
+    for (auto& weak : meshLamp)
+        if (auto* lamp = weak.Get()) lamp->SetSharedMaterial(materLamp[2]);
+}
+
 void Detector::SetGauge(bool red, float fill) {
     GamePlayUI* play = GamePlay();
     if (!play) return;
@@ -271,7 +280,7 @@ void Detector::OnBooster(const std::any& data) {
         const float base =
             timeMid != 0 ? timeRandomRun : timeRandomRun - difficultyLevel * static_cast<float>(Level());
         timeMid = base * SLOWED / static_cast<float>(meshLamp.size());
-        LightLamps(currentTime / timeMid);
+        if (!red_) LightLamps(currentTime / timeMid);
     }
 }
 

@@ -2,7 +2,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/world.h"
 #include "engine/visual/renderer.h"
-#include "engine/visual/text_mesh.h"
 #include "minigames/red_light_green_light/box_check_move.h"
 #include "minigames/red_light_green_light/detector.h"
 #include "minigames/red_light_green_light/red_light_build.h"
@@ -85,23 +84,18 @@ static void BuildGuards(BuildContext& c, Detector& doll) {
 static void BuildLamps(BuildContext& c, Detector& doll) {
     engine::GameObject* bar = c.world.CreateObject("Lamps", c.built.map);
     bar->transform().SetPosition({0, 6.8f, FINISH_Z + 0.5f});
-    Shape(bar, "Beam", PrimitiveType::Box, {{0, 0, 0}, {11, 0.3f, 0.3f}},
+    // Close together, so the row stays clear of the light's state and the boosters.
+    Shape(bar, "Beam", PrimitiveType::Box, {{0, 0, 0}, {6.6f, 0.3f, 0.3f}},
           c.paint("Beam", Color::Hex(0x333D47)));
-    doll.materLamp = {c.paint("LampOff", Color::Hex(0x3B3B3B)), c.paint("LampLit", Color::Hex(0xFF2D2D))};
+    // Green lamps count the green light down; red ones say stop, whatever the hue is read as.
+    doll.materLamp = {c.paint("LampOff", Color::Hex(0x3B3B3B)), c.paint("LampLit", Color::Hex(0x2EE86B)),
+                      c.paint("LampRed", Color::Hex(0xFF2D2D))};
     for (int i = 0; i < RED_LIGHT_LAMPS; ++i) {
         engine::GameObject* lamp =
             Shape(bar, "Lamp", PrimitiveType::Sphere,
-                  {{-4.0f + 2.0f * static_cast<float>(i), 0, -0.1f}, {0.9f, 0.9f, 0.9f}}, doll.materLamp[0]);
+                  {{-3.0f + 1.5f * static_cast<float>(i), 0, -0.1f}, {0.9f, 0.9f, 0.9f}}, doll.materLamp[0]);
         doll.meshLamp.emplace_back(lamp->GetComponent<engine::visual::MeshRenderer>());
     }
-    engine::GameObject* text = c.world.CreateObject("timerText", c.built.map);
-    text->transform().SetPosition({0, 8.0f, FINISH_Z + 0.5f});
-    auto* countdown = text->AddComponent<engine::visual::TextMesh>();
-    countdown->text = Detector::TimerText(doll.timer);
-    countdown->fontSize = 50;
-    countdown->characterSize = 0.22f; // a metre tall
-    countdown->color = Color::White();
-    doll.timerText = countdown;
 }
 
 static engine::GameObject* BuildDetectionVolume(BuildContext& c) {

@@ -34,6 +34,8 @@ static void DefineLayers(engine::World& world) {
     physics.IgnoreLayerCollision(bots, bots);
 }
 
+static constexpr float FINISH_SQUARE = 1.0f;
+
 static engine::GameObject* SolidBox(engine::GameObject* parent, const char* name, Vector3 at, Vector3 size,
                                     const std::shared_ptr<engine::visual::Material>& look) {
     engine::GameObject* box = Shape(parent, name, PrimitiveType::Box, {at, size}, look);
@@ -78,8 +80,18 @@ void BuildField(BuildContext& c) {
     auto* volume = finish->AddComponent<engine::physics::BoxCollider>();
     volume->isTrigger = true;
     volume->size = {FIELD_HALF_WIDTH * 2, 3, 1};
-    Shape(finish, "FinishLine", PrimitiveType::Box, {{0, -1.49f, 0}, {FIELD_HALF_WIDTH * 2, 0.02f, 0.6f}},
-          c.paint("FinishRed", Color::Hex(0xE63946)));
+    // A chequered band two squares deep: it reads as the finish on the pale floor from the start.
+    Shape(finish, "FinishLine", PrimitiveType::Box,
+          {{0, -1.49f, 0}, {FIELD_HALF_WIDTH * 2, 0.02f, 2 * FINISH_SQUARE}},
+          c.paint("FinishWhite", Color::Hex(0xFFFFFF)));
+    auto black = c.paint("FinishBlack", Color::Hex(0x1B1B1B));
+    for (int row = 0; row < 2; ++row)
+        for (int col = row; col < static_cast<int>(FIELD_HALF_WIDTH * 2 / FINISH_SQUARE); col += 2)
+            Shape(finish, "Square", PrimitiveType::Box,
+                  {{-FIELD_HALF_WIDTH + (static_cast<float>(col) + 0.5f) * FINISH_SQUARE, -1.475f,
+                    (static_cast<float>(row) - 0.5f) * FINISH_SQUARE},
+                   {FINISH_SQUARE, 0.02f, FINISH_SQUARE}},
+                  black);
     for (float side : {-1.0f, 1.0f})
         Shape(finish, "Post", PrimitiveType::Cylinder,
               {{side * (FIELD_HALF_WIDTH - 0.6f), 2.0f, 0}, {0.4f, 3.5f, 0.4f}},

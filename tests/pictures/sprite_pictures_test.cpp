@@ -31,6 +31,7 @@ TEST(SpritePictures, TheGamesNamesPickPicturesByTheirWords) {
         {"panel_booster", FlatShape::RoundRect, false},
         {"ui/bar_fill", FlatShape::RoundRect, false},
         {"tile_skin", FlatShape::RoundRect, false},
+        {"figure_gold", FlatShape::Figure, false},
         {"booster_freeze", FlatShape::Snowflake, false},
         {"booster_slowdown", FlatShape::Hourglass, false},
         {"booster_extratime", FlatShape::Clock, false},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input_system.h"
+#include "engine/visual/camera.h"
 #include "reward_fixture.h"
 #include "rewards/shop_skin_ui.h"
 #include "rewards/skin_table.h"
@@ -102,6 +104,75 @@ TEST(ShopSkinUI, ALockedSkinIsOnlyTriedOnThePreviewModel) {
     EXPECT_TRUE(w.Visible("HomeUI"));
     EXPECT_EQ(w.Worn(), w.MaterialOf(0));
     EXPECT_FALSE(w.shop().skinnedMesh->gameObject().activeSelf());
+}
+
+TEST(ShopSkinUI, TheWornTileAloneSaysInUseAndTheWordsMoveWithWhatIsWorn) {
+    ShopWorld w;
+    Prefs::SetSAVEMONEY(500);
+    w.OpenShop();
+    auto inUse = [&] {
+        std::vector<std::string> worn;
+        for (const char* skin : {"DEFAULT", "RED", "BLUE", "PURPLE"})
+            if (w.Visible(std::string(skin) + "/wornRibbon")) worn.push_back(skin);
+        return worn;
+    };
+    EXPECT_EQ(w.TextOf("DEFAULT/wornRibbon/wornText"), "IN USE");
+    EXPECT_EQ(inUse(), std::vector<std::string>{"DEFAULT"});
+    ASSERT_TRUE(w.Tap("spawnSkin/PURPLE")); // locked: only tried on
+    EXPECT_EQ(inUse(), std::vector<std::string>{"DEFAULT"});
+    ASSERT_TRUE(w.Tap("spawnSkin/RED"));
+    ASSERT_TRUE(w.Tap("ShopSkinUI/buyButton"));
+    EXPECT_EQ(inUse(), std::vector<std::string>{"RED"});
+    ASSERT_TRUE(w.Tap("spawnSkin/DEFAULT")); // owned: worn again
+    EXPECT_EQ(inUse(), std::vector<std::string>{"DEFAULT"});
+}
+
+// Whatever the level's camera, the preview figure stands whole and large in the window
+// between the top bar and the purchase buttons.
+TEST(ShopSkinUI, ThePreviewFigureStandsWholeInItsWindow) {
+    const struct {
+        engine::Vector3 eye, angles;
+        float fieldOfView;
+    } cameras[] = {
+        {{0, 6, -9}, {25, 0, 0}, 60},
+        {{3, 2, 4}, {0, 200, 0}, 60},
+        {{0, 14, -6}, {55, 0, 0}, 40},
+    };
+    for (const auto& c : cameras) {
+        SCOPED_TRACE(testing::Message() << c.angles.x << " " << c.angles.y);
+        ShopWorld w;
+        w.OpenHome();
+        engine::visual::Camera* camera = engine::visual::Camera::Main(w.world);
+        if (!camera) {
+            engine::GameObject* eye = w.world.CreateObject("Eye");
+            eye->SetTag("MainCamera");
+            camera = eye->AddComponent<engine::visual::Camera>();
+        }
+        camera->transform().SetPosition(c.eye);
+        camera->transform().SetEulerAngles(c.angles);
+        camera->fieldOfView = c.fieldOfView;
+        ASSERT_TRUE(w.Tap("ShowShopSkinUI"));
+        ShopSkinUI& shop = w.shop();
+        ASSERT_TRUE(shop.previewModel && shop.previewModel->activeInHierarchy());
+        auto& input = w.world.System<engine::input::InputSystem>();
+        const engine::ui::Rect r = shop.previewFrame->CanvasBounds();
+        const engine::Vector2 lo = input.CanvasToScreen({r.x, r.y});
+        const engine::Vector2 hi = input.CanvasToScreen({r.x + r.width, r.y + r.height});
+        float top = -1e9f, bottom = 1e9f;
+        for (float x : {-0.35f, 0.35f})
+            for (float y : {0.15f, ShopSkinUI::PREVIEW_HEIGHT})
+                for (float z : {-0.3f, 0.3f}) {
+                    const engine::Vector3 at = shop.previewModel->transform().TransformPoint({x, y, z});
+                    const engine::Vector3 px = camera->WorldToScreenPoint(at);
+                    EXPECT_GT(px.z, 0);
+                    EXPECT_TRUE(px.x >= lo.x && px.x <= hi.x && px.y >= lo.y && px.y <= hi.y)
+                        << px.x << ", " << px.y << " outside " << lo.x << ", " << lo.y << " - " << hi.x
+                        << ", " << hi.y;
+                    top = std::max(top, px.y);
+                    bottom = std::min(bottom, px.y);
+                }
+        EXPECT_GT(top - bottom, 0.5f * (hi.y - lo.y)) << "the figure fills the window";
+    }
 }
 
 TEST(ShopSkinUI, OpeningTheShopClearsTheNewSkinDotAndOffersNothingUntilATileIsChosen) {

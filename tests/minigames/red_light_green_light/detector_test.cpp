@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/visual/renderer.h"
@@ -28,10 +29,36 @@ int LitLamps(Detector& doll) {
     return lit;
 }
 
+// Lamps in each material: off, lit green, red.
+std::array<int, 3> LampLooks(Detector& doll) {
+    std::array<int, 3> looks{};
+    for (auto& lamp : doll.meshLamp)
+        for (std::size_t m = 0; m < looks.size(); ++m)
+            looks[m] += lamp->sharedMaterial() == doll.materLamp[m];
+    return looks;
+}
+
 // The phase runs whole frames until its length is reached.
 void ExpectPhase(double measured, double length) {
     EXPECT_GE(measured, length - 1e-3);
     EXPECT_LE(measured, std::max(0.0, length) + FRAME + 1e-3);
+}
+
+// The lamps never glow red in green: they count the green down in green, all turn red for
+// the red light (a booster then leaves them red) and go out for the next green.
+TEST(Doll, TheLampsFollowTheLight) {
+    RedLightWorld w;
+    w.PlayToGreen();
+    EXPECT_EQ(LampLooks(w.doll()), (std::array<int, 3>{RED_LIGHT_LAMPS, 0, 0}));
+    w.world.Step(3.0);
+    EXPECT_EQ(LampLooks(w.doll()), (std::array<int, 3>{RED_LIGHT_LAMPS - 3, 3, 0}));
+    ASSERT_TRUE(w.StepUntil([&] { return w.sounds->Count("PlayOther RedLight") == 1; }, 10));
+    EXPECT_EQ(LampLooks(w.doll()), (std::array<int, 3>{0, 0, RED_LIGHT_LAMPS}));
+    w.Booster(BoosterName::SLOWDOWN);
+    w.world.Step(1.0);
+    EXPECT_EQ(LampLooks(w.doll()), (std::array<int, 3>{0, 0, RED_LIGHT_LAMPS}));
+    ASSERT_TRUE(w.StepUntil([&] { return w.sounds->Count("PlayOther GreenLight") == 2; }, 5));
+    EXPECT_EQ(LampLooks(w.doll())[2], 0);
 }
 
 TEST(Doll, GreenPhasesShrinkByTheLevelCounterUntilEveryCycleIsRed) {
@@ -101,25 +128,25 @@ TEST(Doll, SlowingDownMidGreenStretchesThePhaseRelightsTheLampsAndSlowsEveryTurn
 TEST(Doll, ExtraTimeWithFiveSecondsLeftMakesTheNextTickReadOneMinuteFour) {
     RedLightWorld w;
     w.PlayToGreen();
-    EXPECT_EQ(w.doll().timerText->text, "01:00"); // as the scene set it, until the first tick
+    EXPECT_EQ(w.doll().timerText->text(), "01:00"); // as the scene set it, until the first tick
     w.world.Step(1.0 + FRAME);
-    EXPECT_EQ(w.doll().timerText->text, "00:59");
-    ASSERT_TRUE(w.StepUntil([&] { return w.doll().timerText->text == "00:05"; }, 60));
+    EXPECT_EQ(w.doll().timerText->text(), "00:59");
+    ASSERT_TRUE(w.StepUntil([&] { return w.doll().timerText->text() == "00:05"; }, 60));
     w.Booster(BoosterName::EXTRATIME);
-    ASSERT_TRUE(w.StepUntil([&] { return w.doll().timerText->text != "00:05"; }, 2));
-    EXPECT_EQ(w.doll().timerText->text, "01:04");
+    ASSERT_TRUE(w.StepUntil([&] { return w.doll().timerText->text() != "00:05"; }, 2));
+    EXPECT_EQ(w.doll().timerText->text(), "01:04");
     EXPECT_FALSE(w.manager().gameOver);
 }
 
 TEST(Doll, TheCountdownWarnsOnceAtTenAndLosesTheLevelASecondAfterZero) {
     RedLightWorld w;
     w.PlayToGreen();
-    ASSERT_TRUE(w.StepUntil([&] { return w.doll().timerText->text == "00:11"; }, 60));
+    ASSERT_TRUE(w.StepUntil([&] { return w.doll().timerText->text() == "00:11"; }, 60));
     EXPECT_EQ(w.sounds->Count("PlayOther AboutToLose"), 0);
     w.world.Step(1.0);
-    EXPECT_EQ(w.doll().timerText->text, "00:10");
+    EXPECT_EQ(w.doll().timerText->text(), "00:10");
     EXPECT_EQ(w.sounds->Count("PlayOther AboutToLose"), 1);
-    ASSERT_TRUE(w.StepUntil([&] { return w.doll().timerText->text == "00:00"; }, 11));
+    ASSERT_TRUE(w.StepUntil([&] { return w.doll().timerText->text() == "00:00"; }, 11));
     const double zero = w.now();
     EXPECT_EQ(w.sounds->Count("PlayOther AboutToLose"), 1);
     EXPECT_EQ(w.sounds->Count("StopOther AboutToLose"), 1);

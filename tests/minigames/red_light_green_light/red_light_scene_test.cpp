@@ -4,6 +4,8 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_query.h"
 #include "minigames/red_light_green_light/red_light_autopilot.h"
 #include "shell/autopilot/shell_autopilot.h"
 #include "shell/game_play_ui.h"
@@ -62,6 +64,43 @@ TEST(RedLightScene, TheInGameScreenShowsWhichLightIsOnAndDrainsItsGauge) {
     EXPECT_TRUE(w.Visible("GamePlayUI/redLight"));
     EXPECT_FALSE(w.Visible("GamePlayUI/greenLight"));
     EXPECT_NEAR(play.redLightImageFill->fillAmount(), 0.5f, 0.02f);
+}
+
+// In either light the in-game screen's pieces lie apart, the level's countdown among them
+// in the top row, where no lamp or figure of the field can pass under it.
+TEST(RedLightScene, TheInGameScreensPiecesLieApartWithTheCountdownInTheTopRow) {
+    RedLightWorld w;
+    w.PlayToGreen();
+    const char* pieces[] = {
+        "GamePlayUI/ShowSettings",  "GamePlayUI/timerPlate",      "GamePlayUI/CoinIcon",
+        "GamePlayUI/greenLight",    "GamePlayUI/greenLight/Icon", "GamePlayUI/redLight",
+        "GamePlayUI/redLight/Icon", "BoosterUI/main/SLOWDOWN",    "BoosterUI/main/EXTRATIME"};
+    auto check = [&] {
+        std::vector<std::pair<std::string, engine::ui::Rect>> shown;
+        for (const char* path : pieces)
+            if (engine::GameObject* piece = engine::ui::FindElement(w.world, path);
+                piece && engine::ui::IsVisible(*piece))
+                shown.emplace_back(path, piece->GetComponent<engine::ui::RectTransform>()->CanvasBounds());
+        EXPECT_GE(shown.size(), 6u);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second))
+                    << shown[i].first << " and " << shown[j].first;
+    };
+    check();
+    ASSERT_TRUE(w.StepUntil([&] { return w.sounds->Count("PlayOther RedLight") == 1; }, 5));
+    w.world.Step(0.5);
+    check();
+    const auto plate = engine::ui::FindElement(w.world, "GamePlayUI/timerPlate")
+                           ->GetComponent<engine::ui::RectTransform>()
+                           ->CanvasBounds();
+    const auto strip = engine::ui::FindElement(w.world, "GamePlayUI/TopStrip")
+                           ->GetComponent<engine::ui::RectTransform>()
+                           ->CanvasBounds();
+    EXPECT_GE(plate.y, strip.y);
+    EXPECT_LE(plate.y + plate.height, strip.y + strip.height);
+    EXPECT_EQ(engine::ui::TextOf(w.world, "timerPlate/timerText").value_or(""),
+              Detector::TimerText(w.doll().timer));
 }
 
 struct Autoplay : ::testing::TestWithParam<int> {};

@@ -94,6 +94,7 @@ ContactTracker::ContactTracker() {
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
     current_.clear();
+    matched_.assign(previous_.size(), 0);
     const int manifolds = dispatcher.getNumManifolds();
     currentIndex_.Reset(static_cast<std::size_t>(manifolds));
     for (int i = 0; i < manifolds; ++i) {
@@ -123,6 +124,9 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         // Two manifolds can name the same pair (a mesh against a shape in two places): keep one.
         const auto index = static_cast<std::uint32_t>(current_.size());
         if (currentIndex_.FindOrAdd(p.key, index) != index) continue;
+        // Matched here, while the key is at hand, so that confirming and delivering look up nothing.
+        p.before = previousIndex_.Find(p.key);
+        if (p.before != PairIndex::NONE) matched_[p.before] = 1;
         p.a = swap ? b : a;
         p.b = swap ? a : b;
         p.trigger = trigger;
@@ -196,15 +200,13 @@ void ContactTracker::Deliver() {
     deliverStamp_ = forgetCount_;
     delivering_ = true;
     preserved_ = false;
-    matched_.assign(previous_.size(), 0);
     for (std::uint32_t i = 0; i < current_.size(); ++i) {
         const Pair& now = current_[i];
-        const std::uint32_t j = previousIndex_.Find(now.key);
+        const std::uint32_t j = now.before;
         if (j == PairIndex::NONE) {
             Send(now, Phase::Enter, i);
             continue;
         }
-        matched_[j] = 1;
         const Pair& before = previous_[j];
         if (now.trigger == before.trigger) {
             Send(now, Phase::Stay, i);

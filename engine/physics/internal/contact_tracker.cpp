@@ -97,10 +97,14 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     matched_.assign(previous_.size(), 0);
     const int manifolds = dispatcher.getNumManifolds();
     currentIndex_.Reset(static_cast<std::size_t>(manifolds));
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    // Most manifolds hold no point. Finding those that do in a pass of its own lets their
+    // counts load side by side, not one at a time between the heavier work on each pair.
+    touching_.clear();
+    for (int i = 0; i < manifolds; ++i)
+        if (const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i); m->getNumContacts() > 0)
+            touching_.push_back(m);
+    for (const btPersistentManifold* m : touching_) {
         const int points = m->getNumContacts();
-        if (points == 0) continue;
         const Proxy* pa = ProxyOf(m->getBody0());
         const Proxy* pb = ProxyOf(m->getBody1());
         if (!pa || !pb) continue;

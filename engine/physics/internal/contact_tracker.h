@@ -91,6 +91,7 @@ private:
     bool Forgotten(const Pair& p) const;
 
     std::vector<Pair> current_, previous_;
+    std::vector<const btPersistentManifold*> touching_; // this step's manifolds with points
     PairIndex currentIndex_, previousIndex_;
     std::vector<std::uint8_t> matched_; // last step's pairs found again this step
     std::vector<ContactSample> samples_;

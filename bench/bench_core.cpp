@@ -1,4 +1,5 @@
-// Core workloads: the frame update of 10,000 components and 10,000 looping sequences.
+// Core workloads: the frame update of 10,000 components, 10,000 looping sequences, and the
+// destruction of many objects in one frame.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -69,6 +70,39 @@ void SequenceResume(benchmark::State& state) {
     state.counters["target_us_per_resume"] = 0.10;
 }
 BENCHMARK(SequenceResume)->Unit(benchmark::kMicrosecond);
+
+// Every object destroyed in the same frame, as roots of the scene or as children of one
+// parent; the frame that carries the destruction out is timed. The cost per object stays
+// flat from 1,000 to 10,000 objects when destruction is linear.
+void DestroyInOneFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const bool children = state.range(1) != 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        World world(1);
+        GameObject* parent = children ? world.CreateObject("parent") : nullptr;
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < count; ++i) {
+            objects.push_back(world.CreateObject("o", parent));
+            objects.back()->AddComponent<Counter>();
+        }
+        world.Step(0.001);
+        if (parent)
+            world.Destroy(parent);
+        else
+            for (auto* go : objects) world.Destroy(go);
+        state.ResumeTiming();
+        const double start = ThreadCpuSeconds();
+        world.Step(0.001);
+        seconds += ThreadCpuSeconds() - start;
+    }
+    state.counters["us_per_object"] = seconds * 1e6 / static_cast<double>(state.iterations()) / count;
+}
+BENCHMARK(DestroyInOneFrame)
+    ->ArgNames({"objects", "children"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

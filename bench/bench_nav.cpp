@@ -99,7 +99,7 @@ public:
     DetourRun(ObstacleAvoidanceType quality, int agents)
         : mesh_(NavMesh::Build(PlaneWithBox())), work_(*mesh_, agents) {
         crowd_ = dtAllocCrowd();
-        crowd_->init(CrowdCapacity(agents), 2.0f * mesh_->settings().agentRadius, mesh_->impl().mesh.get());
+        crowd_->init(CrowdCapacity(agents), GridAgentRadius(*mesh_), mesh_->impl().mesh.get());
         ConfigureAvoidance(*crowd_);
         CrowdAgentSettings settings;
         settings.speed = 3.5f;

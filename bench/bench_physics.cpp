@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -129,6 +129,14 @@ private:
     std::vector<ContactCounter*> counters_;
 };
 
+// The thread's CPU time: on a shared machine a step that waited for a core would count the
+// wait, and the ratio of two interleaved steps would read the scheduler's luck.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void Physics200Bodies(benchmark::State& state) {
     BulletScene bullet;
     TenfoldScene ours;
@@ -136,17 +144,16 @@ void Physics200Bodies(benchmark::State& state) {
         bullet.Step();
         ours.Step();
     }
-    using Clock = std::chrono::steady_clock;
     double bulletSeconds = 0, oursSeconds = 0;
     const long long callsBefore = ours.Calls();
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = ThreadCpuSeconds();
         bullet.Step();
-        const auto t1 = Clock::now();
+        const double t1 = ThreadCpuSeconds();
         ours.Step();
-        const auto t2 = Clock::now();
-        const double b = std::chrono::duration<double>(t1 - t0).count();
-        const double o = std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = ThreadCpuSeconds();
+        const double b = t1 - t0;
+        const double o = t2 - t1;
         bulletSeconds += b;
         oursSeconds += o;
         state.SetIterationTime(o);

@@ -234,12 +234,13 @@ void NavMeshAgent::TurnTowardsHeading(float seconds) {
     if (step != turnStep_) {
         turnStep_ = step;
         cosTurnStep_ = std::cos(step);
+        sinTurnStep_ = std::sin(step);
     }
     if (step >= PI || cosDelta >= cosTurnStep_) {
         facing_ = wanted;
     } else {
         const float sinDelta = wanted.x * facing_.y - wanted.y * facing_.x;
-        const float a = sinDelta >= 0 ? step : -step, c = std::cos(a), s = std::sin(a);
+        const float c = cosTurnStep_, s = sinDelta >= 0 ? sinTurnStep_ : -sinTurnStep_;
         const Vector2 turned{facing_.x * c + facing_.y * s, -facing_.x * s + facing_.y * c};
         facing_ = turned * (1.0f / turned.Magnitude());
     }

@@ -96,10 +96,11 @@ private:
     bool arrived_ = false;
     bool pathPending_ = false;
     CrowdAgentSettings pushed_;
-    Vector3 written_;                             // where this agent last put its transform
-    Vector2 facing_{0, 1};                        // the ground direction (x, z) it last turned the object to
-    Quaternion turned_;                           // the rotation it last wrote
-    float turnStep_ = -1.0f, cosTurnStep_ = 1.0f; // radians it may turn in a frame, and its cosine
+    Vector3 written_;      // where this agent last put its transform
+    Vector2 facing_{0, 1}; // the ground direction (x, z) it last turned the object to
+    Quaternion turned_;    // the rotation it last wrote
+    // Radians it may turn in a frame, with their cosine and sine: the frame time rarely changes.
+    float turnStep_ = -1.0f, cosTurnStep_ = 1.0f, sinTurnStep_ = 0.0f;
 };
 
 } // namespace engine::nav

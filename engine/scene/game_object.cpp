@@ -39,7 +39,7 @@ void GameObject::ChangeParent(Transform* parent) {
     if (transform_.parent_)
         transform_.Detach();
     else if (scene_)
-        std::erase(scene_->roots_, this);
+        scene_->RemoveRoot(this);
     if (parent) {
         parent->children_.push_back(&transform_);
         transform_.parent_ = parent;
@@ -54,22 +54,23 @@ void GameObject::ChangeParent(Transform* parent) {
             }
         }
     } else if (scene_) {
-        scene_->roots_.push_back(this);
+        scene_->AddRoot(this);
     }
 }
 
 int GameObject::RootSiblingIndex() const {
     if (!scene_) return 0;
-    auto& r = scene_->roots_;
+    const auto& r = scene_->rootObjects();
     return static_cast<int>(std::find(r.begin(), r.end(), this) - r.begin());
 }
 
 void GameObject::SetRootSiblingIndex(int index) {
     if (!scene_) return;
+    scene_->RemoveRoot(this);
     auto& r = scene_->roots_;
-    std::erase(r, this);
     if (index < 0 || index > static_cast<int>(r.size())) index = static_cast<int>(r.size());
     r.insert(r.begin() + index, this);
+    scene_->RenumberRoots(static_cast<std::size_t>(index));
 }
 
 } // namespace engine

@@ -63,6 +63,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    std::size_t rootSlot_ = 0; // where it stands in its scene's roots, while a root
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -7,6 +7,40 @@
 
 namespace engine {
 
+void Scene::AddRoot(GameObject* go) {
+    go->rootSlot_ = roots_.size();
+    roots_.push_back(go);
+}
+
+void Scene::RemoveRoot(GameObject* go) {
+    CompactRoots();
+    const auto it = std::find(roots_.begin(), roots_.end(), go);
+    if (it == roots_.end()) return;
+    const auto from = static_cast<std::size_t>(it - roots_.begin());
+    roots_.erase(it);
+    RenumberRoots(from);
+}
+
+void Scene::VacateRoot(GameObject* go) {
+    if (go->rootSlot_ < roots_.size() && roots_[go->rootSlot_] == go) {
+        roots_[go->rootSlot_] = nullptr;
+        ++vacant_;
+    } else {
+        RemoveRoot(go);
+    }
+}
+
+void Scene::CompactRoots() const {
+    if (vacant_ == 0) return;
+    std::erase(roots_, nullptr);
+    vacant_ = 0;
+    RenumberRoots(0);
+}
+
+void Scene::RenumberRoots(std::size_t from) const {
+    for (std::size_t i = from; i < roots_.size(); ++i) roots_[i]->rootSlot_ = i;
+}
+
 void SceneManager::Register(std::string name, int buildIndex, SceneBuilder builder) {
     entries_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
@@ -97,9 +131,10 @@ bool SceneManager::SetActiveScene(Scene* scene) {
 }
 
 void SceneManager::Close(Scene* scene) {
-    auto roots = scene->roots_;
+    auto roots = scene->rootObjects();
     for (auto* go : roots) world_.DestroyNow(go);
     scene->roots_.clear();
+    scene->vacant_ = 0;
 }
 
 bool SceneManager::UnloadScene(std::string_view name) {

@@ -22,7 +22,10 @@ public:
     const std::string& name() const { return name_; }
     // -1 for a scene outside the build-index table.
     int buildIndex() const { return buildIndex_; }
-    const std::vector<GameObject*>& rootObjects() const { return roots_; }
+    const std::vector<GameObject*>& rootObjects() const {
+        CompactRoots();
+        return roots_;
+    }
     World& world() const { return world_; }
     // Creates an object in this scene, as a root or under `parent`.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -31,10 +34,19 @@ private:
     friend class World;
     friend class GameObject;
     friend class SceneManager;
+    // Roots in sibling order. A destroyed root leaves an empty slot instead of shifting every
+    // later root, so a frame that destroys thousands of them stays linear; readers compact.
+    void AddRoot(GameObject* go);
+    void RemoveRoot(GameObject* go);
+    void VacateRoot(GameObject* go);
+    void CompactRoots() const;
+    void RenumberRoots(std::size_t from) const;
+
     World& world_;
     std::string name_;
     int buildIndex_;
-    std::vector<GameObject*> roots_;
+    mutable std::vector<GameObject*> roots_;
+    mutable std::size_t vacant_ = 0;
 };
 
 enum class LoadSceneMode { Single, Additive };

@@ -29,7 +29,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
         go->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&go->transform_);
     } else if (scene) {
-        scene->roots_.push_back(go);
+        scene->AddRoot(go);
     }
     if (batchDepth_ > 0) batch_.emplace_back(go);
     return go;
@@ -260,7 +260,7 @@ void World::DestroyNow(GameObject* go) {
     if (go->transform_.parent_)
         go->transform_.Detach();
     else if (go->scene_)
-        std::erase(go->scene_->roots_, go);
+        go->scene_->VacateRoot(go);
     objects_.erase(go);
 }
 
@@ -291,8 +291,8 @@ void World::DontDestroyOnLoad(GameObject* object) {
     GameObject* root = &object->transform_.root()->gameObject();
     Scene& kept = scenes.keptScene();
     if (root->scene_ == &kept) return;
-    if (root->scene_) std::erase(root->scene_->roots_, root);
-    kept.roots_.push_back(root);
+    if (root->scene_) root->scene_->RemoveRoot(root);
+    kept.AddRoot(root);
     std::vector<Transform*> stack{&root->transform_};
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -314,7 +314,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
     for (auto& s : scenes.open_) all.push_back(s.get());
     if (scenes.kept_) all.push_back(scenes.kept_.get());
     for (Scene* s : all) {
-        auto roots = s->roots_;
+        auto roots = s->rootObjects();
         for (auto* go : roots)
             if (!go->destroyPending_) Walk(*go, fn, includeInactive);
     }

@@ -23,6 +23,7 @@ static constexpr float WALL_CLEAR = 1.5f; // metres kept from a wall
 static constexpr float CLOSE_CALL = 1.1f; // metres: a weapon passing nearer than this hits
 static constexpr float BOT_REACH = 3.9f;  // metres: a bot's weapons reach a little less
 static constexpr float SAFE = 7.0f;       // metres from the crowd that need no running
+static constexpr float CLOSE_IN = 2.0f;   // metres: near enough to a bot to be struck
 static constexpr int DIRECTIONS = 24;
 static constexpr double THROW_SECONDS = 0.3;  // from the turn to the weapon leaving the hand
 static constexpr double COOL_DOWN_SEEN = 1.2; // seconds: the longest cool-down less the throw
@@ -125,13 +126,28 @@ Vector2 SurvivalAutopilot::Steer(AutopilotGoal goal, const View& v) {
         for (auto& [at, kind] : v.lying)
             if (kind != AblityType::Axe && (!swap || Length(at - v.me) < Length(*swap - v.me))) swap = &at;
         if (swap) return Unit(*swap - v.me);
-        // Nothing to swap yet: it stands, turned where its axe's box holds nobody.
+        // Nothing to swap yet: it closes in on the nearest bot along a way that keeps its axe's
+        // box empty, else stands turned where the box holds nobody. Standing alone, it can
+        // outlive a crowd that thins itself out.
         auto clear = [&](Vector2 f) {
             for (const Seen& b : v.bots)
                 for (float t : {0.0f, 0.3f, 0.6f, 1.0f})
                     if (InAxeBox(v.me, f, b.at + b.velocity * t)) return false;
             return true;
         };
+        if (nearest && nearestGap > CLOSE_IN) {
+            Vector2 best;
+            float closing = 0.5f; // at least this much of the way towards it
+            for (int i = 0; i < DIRECTIONS; ++i) {
+                const float a = 2 * engine::PI * static_cast<float>(i) / DIRECTIONS;
+                const Vector2 d{std::sin(a), std::cos(a)};
+                if (const float toward = Dot(d, toNearest); toward > closing && clear(d)) {
+                    closing = toward;
+                    best = d;
+                }
+            }
+            if (closing > 0.5f) return best;
+        }
         if (clear(v.facing)) return {};
         for (int i = 0; i < DIRECTIONS; ++i) {
             const float a = 2 * engine::PI * static_cast<float>(i) / DIRECTIONS;

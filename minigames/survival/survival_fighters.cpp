@@ -195,7 +195,7 @@ static void BuildBot(BuildContext& c, engine::GameObject& root, int index) {
     Shape(model, "Body", PrimitiveType::Capsule, {0, 0.98f, 0}, {0.62f, 0.45f, 0.5f}, look);
     auto* agent = root.AddComponent<engine::nav::NavMeshAgent>();
     agent->speed = BOT_SPEED;
-    agent->radius = 0.3f; // narrower than the body: the crowd looks for neighbours 8 radii about
+    agent->radius = 0.3f; // narrower than the body: the crowd looks for neighbours 6 radii about
     agent->height = 1.8f;
     agent->acceleration = 20;
     agent->angularSpeed = 540;

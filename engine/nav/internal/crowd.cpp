@@ -61,9 +61,10 @@ dtCrowdAgentParams MakeAgentParams(const CrowdAgentSettings& s) {
     p.height = s.height;
     p.maxAcceleration = s.acceleration;
     p.maxSpeed = s.parked ? 0.0f : s.speed;
-    // Neighbours and walls are looked for this far out: at walking speed over a second ahead,
-    // and half the neighbour search of the usual twelve radii.
-    p.collisionQueryRange = s.radius * 8.0f;
+    // Neighbours and walls are looked for this far out: nearly a second ahead at walking speed,
+    // half the usual twelve radii. The crowd's cost grows with the neighbours found, and the
+    // six nearest are all avoidance weighs anyway.
+    p.collisionQueryRange = s.radius * NEIGHBOUR_RANGE_RADII;
     p.pathOptimizationRange = s.radius * 30.0f;
     p.separationWeight = 0.0f;
     p.updateFlags = s.parked ? 0 : MOVING_FLAGS;
@@ -73,12 +74,15 @@ dtCrowdAgentParams MakeAgentParams(const CrowdAgentSettings& s) {
     return p;
 }
 
+float GridAgentRadius(const NavMesh& mesh) {
+    // Detour's grid cells are three of these radii wide: a cell as wide as the neighbour range
+    // of a mesh-sized agent, so a neighbour query visits four to nine cells. Zero would break
+    // the grid.
+    return std::max(mesh.settings().agentRadius, 0.1f) * NEIGHBOUR_RANGE_RADII / 3.0f;
+}
+
 Crowd::Crowd(const NavMesh& mesh, int capacity) : mesh_(mesh), capacity_(capacity), crowd_(dtAllocCrowd()) {
-    // Detour sizes its neighbour grid from the largest agent radius it expects: allowing agents
-    // twice the mesh's radius gives cells large enough that a neighbour query visits a dozen
-    // of them, not eighty. Zero would break the grid.
-    const float radius = 2.0f * std::max(mesh.settings().agentRadius, 0.1f);
-    if (!crowd_ || !crowd_->init(capacity, radius, mesh.impl().mesh.get())) {
+    if (!crowd_ || !crowd_->init(capacity, GridAgentRadius(mesh), mesh.impl().mesh.get())) {
         crowd_.reset();
         return;
     }

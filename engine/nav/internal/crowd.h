@@ -20,7 +20,11 @@ void ConfigureAvoidance(dtCrowd& crowd);
 inline constexpr unsigned char MOVING_FLAGS =
     DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
+// An agent looks for neighbours and walls within this many of its radii.
+inline constexpr float NEIGHBOUR_RANGE_RADII = 6.0f;
 dtCrowdAgentParams MakeAgentParams(const CrowdAgentSettings& settings);
+// What the crowd tells Detour's init as its largest agent radius: it sizes the neighbour grid.
+float GridAgentRadius(const NavMesh& mesh);
 
 enum class CrowdTarget { None, Pending, Valid, Failed };
 

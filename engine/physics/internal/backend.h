@@ -122,7 +122,8 @@ private:
     std::uint32_t nextSerial_ = 0;
     std::int64_t steps_ = 0;
     bool matrixDirty_ = false;
-    bool sleepersAround_ = true; // a dynamic body slept as this step's sync began
+    bool sleepersAround_ = true; // a dynamic body slept at the sync's first move
+    bool sleepersKnown_ = false;
 };
 
 Backend* FindBackend(World& world);

@@ -94,12 +94,17 @@ ContactTracker::ContactTracker() {
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
     current_.clear();
+    matched_.assign(previous_.size(), 0);
     const int manifolds = dispatcher.getNumManifolds();
     currentIndex_.Reset(static_cast<std::size_t>(manifolds));
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    // Most manifolds hold no point. Finding those that do in a pass of its own lets their
+    // counts load side by side, not one at a time between the heavier work on each pair.
+    touching_.clear();
+    for (int i = 0; i < manifolds; ++i)
+        if (const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i); m->getNumContacts() > 0)
+            touching_.push_back(m);
+    for (const btPersistentManifold* m : touching_) {
         const int points = m->getNumContacts();
-        if (points == 0) continue;
         const Proxy* pa = ProxyOf(m->getBody0());
         const Proxy* pb = ProxyOf(m->getBody1());
         if (!pa || !pb) continue;
@@ -123,6 +128,9 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         // Two manifolds can name the same pair (a mesh against a shape in two places): keep one.
         const auto index = static_cast<std::uint32_t>(current_.size());
         if (currentIndex_.FindOrAdd(p.key, index) != index) continue;
+        // Matched here, while the key is at hand, so that confirming and delivering look up nothing.
+        p.before = previousIndex_.Find(p.key);
+        if (p.before != PairIndex::NONE) matched_[p.before] = 1;
         p.a = swap ? b : a;
         p.b = swap ? a : b;
         p.trigger = trigger;
@@ -196,15 +204,13 @@ void ContactTracker::Deliver() {
     deliverStamp_ = forgetCount_;
     delivering_ = true;
     preserved_ = false;
-    matched_.assign(previous_.size(), 0);
     for (std::uint32_t i = 0; i < current_.size(); ++i) {
         const Pair& now = current_[i];
-        const std::uint32_t j = previousIndex_.Find(now.key);
+        const std::uint32_t j = now.before;
         if (j == PairIndex::NONE) {
             Send(now, Phase::Enter, i);
             continue;
         }
-        matched_[j] = 1;
         const Pair& before = previous_[j];
         if (now.trigger == before.trigger) {
             Send(now, Phase::Stay, i);

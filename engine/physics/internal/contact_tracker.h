@@ -77,6 +77,7 @@ private:
         Vector3 relativeVelocity;                       // b's minus a's, before the step
         const btPersistentManifold* manifold = nullptr; // until preserved; none for a kept pair
         std::uint32_t firstSample = 0;
+        std::uint32_t before = 0xFFFFFFFFu; // the same pair in last step's list, if it was there
         std::uint16_t sampleCount = 0;
         bool swapped = false; // a is the manifold's second body
         bool trigger = false;
@@ -90,8 +91,9 @@ private:
     bool Forgotten(const Pair& p) const;
 
     std::vector<Pair> current_, previous_;
+    std::vector<const btPersistentManifold*> touching_; // this step's manifolds with points
     PairIndex currentIndex_, previousIndex_;
-    std::vector<std::uint8_t> matched_;
+    std::vector<std::uint8_t> matched_; // last step's pairs found again this step
     std::vector<ContactSample> samples_;
     std::vector<std::uint32_t> forgotten_;
     std::uint64_t forgetCount_ = 0;
@@ -101,13 +103,15 @@ private:
 };
 
 template <class Check> void ContactTracker::Confirm(Check stillTouching) {
-    for (const Pair& before : previous_) {
-        if (before.trigger || currentIndex_.Find(before.key) != PairIndex::NONE || Forgotten(before))
-            continue;
+    for (std::uint32_t j = 0; j < previous_.size(); ++j) {
+        const Pair& before = previous_[j];
+        if (before.trigger || matched_[j] || Forgotten(before)) continue;
         if (!stillTouching(*before.a, *before.b)) continue;
+        matched_[j] = 1;
         Pair kept = before;
         kept.manifold = nullptr;
         kept.firstSample = kept.sampleCount = 0;
+        kept.before = j;
         currentIndex_.FindOrAdd(kept.key, static_cast<std::uint32_t>(current_.size()));
         current_.push_back(kept);
     }

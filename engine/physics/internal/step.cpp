@@ -17,15 +17,9 @@ bool ShapeCurrent(const Collider& c, const ColliderState& s, Vector3 scale) {
 } // namespace
 
 void Backend::SyncTransforms(bool forQuery) {
-    // Waking what a move passes costs a broadphase search a move: only worth it with sleepers.
-    sleepersAround_ = false;
-    for (Rigidbody* rb : bodies_) {
-        const BodyState& b = BodyStateOf(*rb);
-        if (b.inWorld && !b.applied.isKinematic && b.body->getActivationState() == ISLAND_SLEEPING) {
-            sleepersAround_ = true;
-            break;
-        }
-    }
+    // Waking what a move passes costs a broadphase search a move: only worth it with sleepers,
+    // looked for at the first move (most steps have none).
+    sleepersKnown_ = false;
     // Colliders first: a changed shape, trigger flag or layer may restructure a body.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
@@ -114,6 +108,18 @@ void Backend::SyncBody(BodyState& b, bool forQuery) {
 }
 
 void Backend::WakeAround(const btCollisionObject& moved, const btTransform& to) {
+    if (!sleepersKnown_) {
+        // Nothing in a sync puts a body to sleep: none asleep now, none to wake until it ends.
+        sleepersKnown_ = true;
+        sleepersAround_ = false;
+        for (Rigidbody* rb : bodies_) {
+            const BodyState& b = BodyStateOf(*rb);
+            if (b.inWorld && !b.applied.isKinematic && b.body->getActivationState() == ISLAND_SLEEPING) {
+                sleepersAround_ = true;
+                break;
+            }
+        }
+    }
     if (!sleepersAround_) return;
     struct Waker final : btBroadphaseAabbCallback {
         const btCollisionObject* self = nullptr;

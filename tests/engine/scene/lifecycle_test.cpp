@@ -157,3 +157,48 @@ TEST_F(Lifecycle, AnObjectDestroyedBeforeItsFirstFrameNeverStarts) {
     world.Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.OnDisable", "s.OnDestroy"}));
 }
+
+namespace {
+
+// Reads the scene's roots while it is being destroyed, as game code may.
+class RootsReader : public Component {
+public:
+    std::vector<std::string>* seen = nullptr;
+
+protected:
+    void OnDestroy() override {
+        std::string names;
+        for (GameObject* go : gameObject().scene()->rootObjects()) names += go->name();
+        seen->push_back(names);
+    }
+};
+
+} // namespace
+
+TEST_F(Lifecycle, DestroyedRootsLeaveTheOthersInOrderEvenWhileTheFrameDestroysThem) {
+    std::vector<std::string> seen;
+    std::vector<GameObject*> roots;
+    for (char c : std::string("abcdef")) roots.push_back(world.CreateObject(std::string(1, c)));
+    roots[3]->AddComponent<RootsReader>()->seen = &seen;
+    world.Frame();
+    for (int i : {1, 3, 4}) world.Destroy(roots[static_cast<std::size_t>(i)]);
+    world.Frame();
+    // The reader itself is still a root while it is told; those destroyed before it are gone.
+    EXPECT_EQ(seen, (std::vector<std::string>{"acdef"}));
+    Scene* scene = roots[0]->scene();
+    auto names = [&] {
+        std::string out;
+        for (GameObject* go : scene->rootObjects()) out += go->name();
+        return out;
+    };
+    EXPECT_EQ(names(), "acf");
+    roots[5]->transform().SetSiblingIndex(0);
+    world.CreateObject("g");
+    EXPECT_EQ(names(), "facg");
+    world.Destroy(roots[0]);
+    world.Frame();
+    roots[2]->transform().SetParent(&roots[5]->transform());
+    EXPECT_EQ(names(), "fg");
+    EXPECT_EQ(world.Find("f/c"), roots[2]);
+    EXPECT_EQ(roots[2]->transform().parent(), &roots[5]->transform());
+}

@@ -21,7 +21,7 @@ test: build
 
 # Records the golden runs again; commit the rewritten files with the change that needed them.
 golden: build
-	TENFOLD_UPDATE_GOLDEN=1 ctest --preset default -R GoldenRun
+	TENFOLD_UPDATE_GOLDEN=1 ctest --preset default -R "GoldenRun|GoldenReplay"
 
 build-asan: deps
 	@test -f build/asan/CMakeCache.txt || cmake --preset asan $(BUILD_FLAGS)

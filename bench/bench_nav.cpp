@@ -28,8 +28,10 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr int FRAMES = 1200; // 20 s: ten rounds of destinations
 constexpr int FRAMES_PER_TURN = 20;
 constexpr double TARGET_RATIO = 1.10;
-// A frame's budget grows with the crowd: 150 us for 50 agents, 300 us for 100.
+// A frame's budget, for the avoidance the game's crowds use: 150 us for 50 agents, 300 us for
+// 100. Larger crowds and the default avoidance are held to the ratio alone.
 constexpr double TARGET_US_PER_AGENT = 3.0;
+constexpr int LARGEST_BUDGETED_CROWD = 100;
 
 // The navigation system starts with room for 64 agents and doubles when full.
 int CrowdCapacity(int agents) {
@@ -164,7 +166,8 @@ void NavFrame(benchmark::State& state, ObstacleAvoidanceType quality) {
     }
     state.counters["detour_us"] = detourSeconds / frames * 1e6;
     state.counters["ratio"] = layerSeconds / detourSeconds;
-    state.counters["target_us"] = TARGET_US_PER_AGENT * agents;
+    if (quality == ObstacleAvoidanceType::LowQuality && agents <= LARGEST_BUDGETED_CROWD)
+        state.counters["target_us"] = TARGET_US_PER_AGENT * agents;
     state.counters["target_ratio"] = TARGET_RATIO;
 }
 
@@ -197,12 +200,16 @@ int main(int argc, char** argv) {
         argc, argv, [](const benchmark::BenchmarkReporter::Run& run) -> std::optional<std::string> {
             if (!run.counters.count("ratio")) return std::nullopt;
             const double us = run.GetAdjustedRealTime(), ratio = run.counters.at("ratio");
-            const double target = run.counters.at("target_us");
+            const auto budget = run.counters.find("target_us");
+            char time[96];
+            if (budget == run.counters.end())
+                std::snprintf(time, sizeof time, "%.1f us a frame", us);
+            else
+                std::snprintf(time, sizeof time, "%.1f us a frame (target <= %.0f us)%s", us,
+                              static_cast<double>(budget->second), us <= budget->second ? "" : " [over]");
             char line[320];
-            std::snprintf(line, sizeof line,
-                          "%s: %.1f us a frame (target <= %.0f us)%s; Detour directly %.1f us; ratio %.3f "
-                          "(target <= %.2f)%s",
-                          run.benchmark_name().c_str(), us, target, us <= target ? "" : " [over]",
+            std::snprintf(line, sizeof line, "%s: %s; Detour directly %.1f us; ratio %.3f (target <= %.2f)%s",
+                          run.benchmark_name().c_str(), time,
                           static_cast<double>(run.counters.at("detour_us")), ratio, TARGET_RATIO,
                           ratio <= TARGET_RATIO ? "" : " [over]");
             return std::string(line);

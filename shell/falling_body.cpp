@@ -87,8 +87,13 @@ void ReserveFallingBodyLayer(engine::World& world) {
 }
 
 FallingBodyLook FallingBodyLook::Of(const engine::GameObject& figure) {
-    return {MaterialOf(figure, "Head"), MaterialOf(figure, "Body"), MaterialOf(figure, "Leg"),
-            MaterialOf(figure, "Arm")};
+    FallingBodyLook look{MaterialOf(figure, "Head"), MaterialOf(figure, "Body"), MaterialOf(figure, "Leg"),
+                         MaterialOf(figure, "Arm")};
+    // A body is never drawn without a part the figure lacks a name for.
+    if (!look.torso) look.torso = look.legs ? look.legs : look.head;
+    if (!look.legs) look.legs = look.torso;
+    if (!look.head) look.head = look.torso;
+    return look;
 }
 
 int FallingBody::CountIn(engine::World& world) {
@@ -136,6 +141,21 @@ FallingBody& BuildFallingBody(engine::World& world, engine::GameObject* parent, 
             Link(arm, torsoBody, {0, ARM_SIZE.y / 2 - 0.04f, 0}, engine::physics::JointType::Ball);
         }
     return *body;
+}
+
+FallingBody* ReplaceFigure(engine::GameObject& figure, const engine::Transform& stand, Vector3 headSpeed) {
+    if (!figure.activeInHierarchy()) return nullptr;
+    engine::Transform* parent = stand.parent();
+    FallingBody& body = BuildFallingBody(figure.world(), parent ? &parent->gameObject() : nullptr,
+                                         stand.position(), stand.rotation(), FallingBodyLook::Of(figure));
+    figure.SetActive(false);
+    Knock(body.parts, stand.position(), headSpeed);
+    return &body;
+}
+
+FallingBody* FallInPlace(engine::GameObject& character, Vector3 headSpeed) {
+    engine::Transform* model = character.transform().Find("Model");
+    return model ? ReplaceFigure(model->gameObject(), character.transform(), headSpeed) : nullptr;
 }
 
 void Knock(std::span<const engine::Weak<Rigidbody>> parts, Vector3 feet, Vector3 headSpeed) {

@@ -57,6 +57,14 @@ public:
 FallingBody& BuildFallingBody(engine::World& world, engine::GameObject* parent, engine::Vector3 feet,
                               engine::Quaternion rotation, const FallingBodyLook& look);
 
+// `figure` falls as a body where `stand` stands (under the same parent), knocked by
+// `headSpeed`; the figure is hidden. None when the figure is already hidden.
+FallingBody* ReplaceFigure(engine::GameObject& figure, const engine::Transform& stand,
+                           engine::Vector3 headSpeed);
+
+// The same for a character whose figure is its child "Model".
+FallingBody* FallInPlace(engine::GameObject& character, engine::Vector3 headSpeed);
+
 // Sends the parts off as a blow to the chest does: the higher a part, the faster it goes,
 // `headSpeed` metres per second at the head, so the body topples the way it is hit.
 void Knock(std::span<const engine::Weak<engine::physics::Rigidbody>> parts, engine::Vector3 feet,

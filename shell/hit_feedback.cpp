@@ -53,7 +53,7 @@ engine::Sequence HitFeedback::Run() {
         co_await engine::WaitForEndOfFrame();
         const float t = static_cast<float>(engine::ToSeconds(world().clock.unscaledTimeUs() - start));
         const float flashLeft = flashSeconds > 0 ? std::max(0.0f, 1.0f - t / flashSeconds) : 0.0f;
-        SetFlash(flashColor.a * flashLeft * flashLeft);
+        SetFlash(flashColor.a * flashLeft);
         Settle();
         if (t >= shakeSeconds) {
             shaking_ = false;

@@ -11,6 +11,7 @@
 namespace tenfold::bombtag {
 
 using engine::Color;
+using engine::GameObject;
 
 static engine::visual::ParticleSystem* Confetti(engine::GameObject* parent, const char* name, Color color,
                                                 float yaw, bool directional) {
@@ -25,11 +26,54 @@ static engine::visual::ParticleSystem* Confetti(engine::GameObject* parent, cons
 static void BuildExplosion(BuildContext& c) {
     engine::GameObject* go = c.world.CreateObject("BombGameParticle", c.built.map);
     auto* particle = go->AddComponent<BombGameParticle>();
-    // Fire, with smoke and sparks under it: playing the fire plays them all.
-    auto* fire =
-        Particles(go, "explosion", {0, 1.2f, 0}, {Color::Hex(0xFF7B00), 90, 7.0f, 0.45f, 0.9f, 0.2f, 90});
-    Particles(&fire->gameObject(), "Smoke", {}, {Color::Hex(0x4A4E69), 40, 2.5f, 0.7f, 1.6f, -0.1f, 60});
-    Particles(&fire->gameObject(), "Sparks", {}, {Color::Hex(0xFFE066), 50, 11.0f, 0.14f, 0.6f, 0.8f, 90});
+    // A fireball swelling out of a white flash, sparks flying wide and smoke rising after:
+    // playing the fire plays them all.
+    auto* fire = Particles(go, "explosion", {0, 1.2f, 0},
+                           {.color = Color::Hex(0xFF7B00),
+                            .count = 70,
+                            .speed = 5.5f,
+                            .size = 0.8f,
+                            .life = 0.7f,
+                            .gravity = -0.05f,
+                            .cone = 90,
+                            .endSize = 2.0f});
+    GameObject* layers = &fire->gameObject();
+    Particles(layers, "Flash", {},
+              {.color = Color{1.0f, 0.97f, 0.85f, 0.95f},
+               .count = 1,
+               .speed = 0,
+               .size = 3.0f,
+               .life = 0.25f,
+               .gravity = 0,
+               .cone = 0,
+               .endSize = 1.8f});
+    Particles(layers, "Core", {},
+              {.color = Color::Hex(0xFFD23F),
+               .count = 30,
+               .speed = 2.5f,
+               .size = 0.9f,
+               .life = 0.4f,
+               .gravity = 0,
+               .cone = 90,
+               .endSize = 1.6f});
+    Particles(layers, "Sparks", {},
+              {.color = Color::Hex(0xFFF1A8),
+               .count = 80,
+               .speed = 13.0f,
+               .size = 0.13f,
+               .life = 0.75f,
+               .gravity = 0.9f,
+               .cone = 90,
+               .endSize = 0.3f});
+    Particles(layers, "Smoke", {},
+              {.color = Color{0.29f, 0.31f, 0.41f, 0.85f},
+               .count = 36,
+               .speed = 1.8f,
+               .size = 0.9f,
+               .life = 1.9f,
+               .gravity = -0.12f,
+               .cone = 70,
+               .endSize = 2.8f});
     particle->explosion = fire;
     auto* audio = go->AddComponent<engine::audio::AudioSource>();
     audio->SetClip(BlastClip("Explosion"));

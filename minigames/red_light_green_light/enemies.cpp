@@ -15,7 +15,7 @@ using engine::Vector3;
 static constexpr float GOAL_REACH = 0.1f; // metres, straight line
 // Falling bodies are for the eye: a few at once make a volley read, more only cost.
 static constexpr int FALLING_BODIES_MAX = 4;
-static constexpr float SHOT_KNOCK_SPEED = 3.0f; // metres per second at the head
+static constexpr float SHOT_KNOCK_SPEED = 2.2f; // metres per second at the head
 
 void enemies::Awake() {
     if (auto* relay = animationEvent.Get()) relay->action.Set(*this, [this] { canNotRun = false; });
@@ -140,17 +140,12 @@ void enemies::Die() {
 
 void enemies::Fall() {
     engine::GameObject* model = figure.Get();
-    if (!model || !model->activeInHierarchy() || !rbs.empty()) return;
-    if (FallingBody::CountIn(world()) >= FALLING_BODIES_MAX) return;
-    engine::Transform* parent = transform().parent();
-    FallingBody& body =
-        BuildFallingBody(world(), parent ? &parent->gameObject() : nullptr, transform().position(),
-                         transform().rotation(), FallingBodyLook::Of(*model));
-    model->SetActive(false);
-    rbs = body.parts;
+    if (!model || !rbs.empty() || FallingBody::CountIn(world()) >= FALLING_BODIES_MAX) return;
+    FallingBody* body = ReplaceFigure(*model, transform(), transform().forward() * -SHOT_KNOCK_SPEED);
+    if (!body) return;
+    rbs = body->parts;
     if (CaughtMarker* marker = caughtMarker.Get())
-        if (auto* torso = body.parts.front().Get()) marker->Follow(&torso->gameObject());
-    Knock(rbs, transform().position(), transform().forward() * -SHOT_KNOCK_SPEED);
+        if (auto* torso = body->parts.front().Get()) marker->Follow(&torso->gameObject());
 }
 
 void enemies::HandToMover() {

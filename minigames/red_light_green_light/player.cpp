@@ -22,7 +22,7 @@ namespace tenfold {
 using engine::Vector3;
 
 // Metres per second at the head: a shot throws the runner onto its back.
-static constexpr float SHOT_KNOCK_SPEED = 3.5f;
+static constexpr float SHOT_KNOCK_SPEED = 2.2f;
 
 player* ScenePlayer() {
     Gamemanager* manager = Gamemanager::ins.Get();
@@ -173,15 +173,11 @@ void player::IsKinematic(bool option) {
 
 void player::Fall() {
     engine::GameObject* model = figure.Get();
-    if (!model || !model->activeInHierarchy()) return;
-    engine::Transform* parent = transform().parent();
-    FallingBody& body =
-        BuildFallingBody(world(), parent ? &parent->gameObject() : nullptr, transform().position(),
-                         transform().rotation(), FallingBodyLook::Of(*model));
-    model->SetActive(false);
-    rbs = body.parts;
+    FallingBody* body = model ? ReplaceFigure(*model, transform(), Vector3::Zero()) : nullptr;
+    if (!body) return;
+    rbs = body->parts;
     if (CaughtMarker* marker = caughtMarker.Get())
-        if (auto* torso = body.parts.front().Get()) marker->Follow(&torso->gameObject());
+        if (auto* torso = body->parts.front().Get()) marker->Follow(&torso->gameObject());
 }
 
 void player::ParticleSystemBlood() {

@@ -4,9 +4,10 @@
 // head and arms on ball joints, legs on hinges. It is built where the figure stands, in its
 // materials, and wears the figure's looks; the figure itself is the caller's to hide.
 //
-// It lies on FALLING_BODY_LAYER, which meets no other layer: no actor, trigger or probe of
-// the game ever sees it, and it stands on a floor of its own at the figure's feet. It sleeps
-// once it comes to rest and goes with the scene.
+// It lies on FALLING_BODY_LAYER, "Ignore Raycast", which no game object uses: kept clear of
+// every other layer and left out of the default ray mask, no actor, trigger or probe of the
+// game ever meets it. It stands on a floor of its own at the figure's feet, sleeps once it
+// comes to rest and goes with the scene.
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,7 +29,7 @@ class Material;
 
 namespace tenfold {
 
-inline constexpr int FALLING_BODY_LAYER = 31;
+inline constexpr int FALLING_BODY_LAYER = 2;
 
 // Keeps FALLING_BODY_LAYER clear of every other layer. Setting the matrix makes the physics
 // sort its pairs again, so the program does it once before any scene is built; the builder

@@ -11,7 +11,8 @@ namespace tenfold {
 
 namespace ui = engine::ui;
 
-// One layer of the prize's burst, in canvas units: fired upwards, falling back under gravity.
+// One layer of the prize's burst, in canvas units: thrown out all round in the screen's plane
+// (the cone about the element's forward, which faces the viewer), then falling under gravity.
 static void BurstLayer(engine::GameObject* burst, engine::Color color, int count, float speed, float size) {
     auto* layer = burst->AddComponent<engine::visual::ParticleSystem>();
     layer->playOnAwake = false;
@@ -22,9 +23,9 @@ static void BurstLayer(engine::GameObject* burst, engine::Color color, int count
     layer->maxParticles = count;
     layer->startSpeed = speed;
     layer->startSize = size;
-    layer->startLifetime = 1.6f;
+    layer->startLifetime = 1.4f;
     layer->startColor = color;
-    layer->coneAngle = 75;
+    layer->coneAngle = 80;
     layer->gravityModifier = 140; // of the world's 9.81, in canvas units per second squared
     layer->endSize = 0.6f;
     layer->simulationSpace = engine::visual::SimulationSpace::Local;
@@ -33,12 +34,11 @@ static void BurstLayer(engine::GameObject* burst, engine::Color color, int count
 // Coins and confetti thrown up from behind the prize as it is paid.
 static engine::GameObject* PrizeBurst(engine::GameObject* parent) {
     engine::GameObject* burst = &ui::CreateElement(parent, "prizeBurst", {10, 10}, {0, 40})->gameObject();
-    burst->SetActive(false); // so no layer plays before it is told to
-    burst->transform().SetLocalEulerAngles({-90, 0, 0});
-    BurstLayer(burst, engine::Color::Hex(0xFFC83D), 26, 1500, 64); // coins
-    BurstLayer(burst, engine::Color::Hex(0xFFF3B0), 30, 1800, 26); // glints
-    BurstLayer(burst, engine::Color::Hex(0xFF5C8A), 36, 1400, 30); // confetti
-    BurstLayer(burst, engine::Color::Hex(0x3DD6F5), 36, 1300, 30);
+    burst->SetActive(false);                                       // so no layer plays before it is told to
+    BurstLayer(burst, engine::Color::Hex(0xFFC83D), 26, 950, 120); // coins
+    BurstLayer(burst, engine::Color::Hex(0xFFF3B0), 30, 1200, 48); // glints
+    BurstLayer(burst, engine::Color::Hex(0xFF5C8A), 36, 1050, 60); // confetti
+    BurstLayer(burst, engine::Color::Hex(0x3DD6F5), 36, 800, 60);
     burst->SetActive(true);
     return burst;
 }

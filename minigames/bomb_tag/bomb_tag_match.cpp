@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
+#include "engine/visual/primitive.h"
 #include "fighters/bomb_game_particle.h"
 #include "minigames/bomb_tag/bomb_game_character.h"
 #include "minigames/bomb_tag/bomb_game_enemies.h"
@@ -11,7 +12,6 @@
 namespace tenfold::bombtag {
 
 using engine::Color;
-using engine::GameObject;
 
 static engine::visual::ParticleSystem* Confetti(engine::GameObject* parent, const char* name, Color color,
                                                 float yaw, bool directional) {
@@ -23,57 +23,83 @@ static engine::visual::ParticleSystem* Confetti(engine::GameObject* parent, cons
     return burst;
 }
 
+// The layers of the blast, inner first: a white flash, a fireball filled from the core out by
+// layers of different speeds, sparks flying wide and smoke rising after.
+struct BlastLayer {
+    const char* name;
+    float up; // metres above the fireball's centre
+    Effect look;
+};
+
+static const BlastLayer BLAST[] = {
+    {"Flash",
+     0.6f,
+     {.color = Color{1.0f, 0.97f, 0.85f, 0.95f},
+      .count = 1,
+      .speed = 0,
+      .size = 2.8f,
+      .life = 0.22f,
+      .gravity = 0,
+      .cone = 0,
+      .endSize = 1.5f}},
+    {"Core",
+     0,
+     {.color = Color::Hex(0xFFD23F),
+      .count = 24,
+      .speed = 1.0f,
+      .size = 1.1f,
+      .life = 0.4f,
+      .gravity = 0,
+      .cone = 90,
+      .endSize = 1.5f}},
+    {"Fireball",
+     0,
+     {.color = Color::Hex(0xFF9F1C),
+      .count = 40,
+      .speed = 2.6f,
+      .size = 1.0f,
+      .life = 0.6f,
+      .gravity = -0.05f,
+      .cone = 90,
+      .endSize = 1.9f}},
+    {"Sparks",
+     0,
+     {.color = Color::Hex(0xFFF1A8),
+      .count = 80,
+      .speed = 13.0f,
+      .size = 0.13f,
+      .life = 0.75f,
+      .gravity = 0.9f,
+      .cone = 90,
+      .endSize = 0.3f}},
+    {"Smoke",
+     0.3f,
+     {.color = Color{0.29f, 0.31f, 0.41f, 0.85f},
+      .count = 36,
+      .speed = 1.8f,
+      .size = 0.9f,
+      .life = 1.9f,
+      .gravity = -0.12f,
+      .cone = 70,
+      .endSize = 2.8f}},
+};
+
 static void BuildExplosion(BuildContext& c) {
     engine::GameObject* go = c.world.CreateObject("BombGameParticle", c.built.map);
     auto* particle = go->AddComponent<BombGameParticle>();
-    // A fireball swelling out of a white flash, sparks flying wide and smoke rising after:
-    // playing the fire plays them all.
-    auto* fire = Particles(go, "explosion", {0, 1.2f, 0},
+    // The outer fire is the one played: playing it plays every layer under it. It faces up, and
+    // its layers face the way it does.
+    auto* fire = Particles(go, "explosion", {0, 1.4f, 0},
                            {.color = Color::Hex(0xFF7B00),
-                            .count = 70,
-                            .speed = 5.5f,
-                            .size = 0.8f,
-                            .life = 0.7f,
+                            .count = 50,
+                            .speed = 5.0f,
+                            .size = 0.9f,
+                            .life = 0.55f,
                             .gravity = -0.05f,
                             .cone = 90,
-                            .endSize = 2.0f});
-    GameObject* layers = &fire->gameObject();
-    Particles(layers, "Flash", {},
-              {.color = Color{1.0f, 0.97f, 0.85f, 0.95f},
-               .count = 1,
-               .speed = 0,
-               .size = 3.0f,
-               .life = 0.25f,
-               .gravity = 0,
-               .cone = 0,
-               .endSize = 1.8f});
-    Particles(layers, "Core", {},
-              {.color = Color::Hex(0xFFD23F),
-               .count = 30,
-               .speed = 2.5f,
-               .size = 0.9f,
-               .life = 0.4f,
-               .gravity = 0,
-               .cone = 90,
-               .endSize = 1.6f});
-    Particles(layers, "Sparks", {},
-              {.color = Color::Hex(0xFFF1A8),
-               .count = 80,
-               .speed = 13.0f,
-               .size = 0.13f,
-               .life = 0.75f,
-               .gravity = 0.9f,
-               .cone = 90,
-               .endSize = 0.3f});
-    Particles(layers, "Smoke", {},
-              {.color = Color{0.29f, 0.31f, 0.41f, 0.85f},
-               .count = 36,
-               .speed = 1.8f,
-               .size = 0.9f,
-               .life = 1.9f,
-               .gravity = -0.12f,
-               .cone = 70,
-               .endSize = 2.8f});
+                            .endSize = 1.8f});
+    for (const BlastLayer& layer : BLAST)
+        engine::visual::CreateParticles(&fire->gameObject(), layer.name, {0, 0, layer.up}, layer.look);
     particle->explosion = fire;
     auto* audio = go->AddComponent<engine::audio::AudioSource>();
     audio->SetClip(BlastClip("Explosion"));

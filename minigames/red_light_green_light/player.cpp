@@ -22,7 +22,7 @@ namespace tenfold {
 using engine::Vector3;
 
 // Metres per second at the head: a shot throws the runner onto its back.
-static constexpr float SHOT_KNOCK_SPEED = 2.2f;
+static constexpr float SHOT_KNOCK_SPEED = 3.0f;
 
 player* ScenePlayer() {
     Gamemanager* manager = Gamemanager::ins.Get();

@@ -17,6 +17,7 @@
 #include "engine/nav/navigation_system.h"
 #include "engine/services/ad_boxes.h"
 #include "engine/ui/screen_covers.h"
+#include "shell/falling_body.h"
 #include "shell/game_scenes.h"
 #include "shell/opening_scene.h"
 #include "shell/prefs.h"
@@ -47,6 +48,7 @@ bool GameSession::Start(std::string& error) {
     const std::filesystem::path& dir = settings_.dataDir;
     world_ = std::make_unique<engine::World>(settings_.seed);
     engine::World* world = world_.get();
+    ReserveFallingBodyLayer(*world); // before any collider: no scene sees its pairs sorted again
     if (!Log::OpenFile(dir / "log.txt")) {
         error = "cannot write " + (dir / "log.txt").string();
         return false;

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_system.h"
+#include "engine/visual/particle_system.h"
 #include "rewards/reward_sounds.h"
 #include "rewards/skin_rules.h"
 #include "shell/gamemanager.h"
@@ -162,6 +163,8 @@ void SpinUI::OnSpinEnd() {
     isSpinning = false;
     if (auto* b = btnExit.Get()) b->SetInteractable(true);
     SetActive(fXSpin, true);
+    if (engine::GameObject* burst = prizeBurst.Get())
+        for (auto* layer : burst->GetComponents<engine::visual::ParticleSystem>()) layer->Play(false);
     if (auto* t = txtGift.Get()) t->gameObject().SetActive(true);
     const valueGift& prize = InfoOfGift[static_cast<std::size_t>(itemNumber)];
     switch (prize.typeGift) {

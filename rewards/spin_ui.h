@@ -44,8 +44,9 @@ public:
     engine::Weak<engine::GameObject> fXSpin;   // prize celebration, shown for 5 s
     engine::Weak<engine::ui::Image> imgGift;
     engine::Weak<engine::ui::Text> txtGift;
-    engine::Weak<engine::GameObject> adsIcon; // shown with no free spin held
-    engine::Weak<engine::ui::Text> adsText;   // "FREE" or "SPIN"
+    engine::Weak<engine::GameObject> prizeBurst; // optional: its particle layers fire as the prize is paid
+    engine::Weak<engine::GameObject> adsIcon;    // shown with no free spin held
+    engine::Weak<engine::ui::Text> adsText;      // "FREE" or "SPIN"
     engine::Weak<engine::ui::Text> freeSpinText;
     int numberFreeSpin = 0;
     bool isSpinning = false;

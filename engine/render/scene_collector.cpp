@@ -135,7 +135,8 @@ void SceneCollector::AddParticles(GameObject& go, const visual::ParticleSystem& 
         color.a *= std::sqrt(fade);
         SpriteQuad q;
         q.center = at;
-        q.size = {p.size, p.size};
+        const float size = p.SizeAt(ps.endSize);
+        q.size = {size, size};
         q.color = color;
         q.shape = SpriteShape::SoftDot;
         out.sprites.push_back(q);

@@ -165,7 +165,7 @@ void AddParticles(const ui::ElementVisit& v, const visual::ParticleSystem& ps, C
         FlatQuad q;
         q.frame.center =
             local ? v.toCanvas.Apply({p.position.x, p.position.y}) : Vector2{p.position.x, p.position.y};
-        q.frame.halfSize = {p.size / 2, p.size / 2};
+        q.frame.halfSize = Vector2{1, 1} * (p.SizeAt(ps.endSize) / 2);
         q.color = color;
         q.shape = FlatShape::Glow;
         out.commands.emplace_back(q);

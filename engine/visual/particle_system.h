@@ -9,6 +9,7 @@
 // finished burst can be played again while its last particles still fly) and resumes a
 // paused one. A system that plays on awake starts afresh each time its object is enabled.
 // Play, Stop, Pause and Clear act on child systems too unless told otherwise.
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -25,6 +26,12 @@ struct Particle {
     float lifetime = 1;
     float size = 1;
     Color color;
+
+    // Drawn size now, for a system whose particles end at `endSize` times their start.
+    float SizeAt(float endSize) const {
+        const float t = lifetime > 0 ? std::clamp(age / lifetime, 0.0f, 1.0f) : 0.0f;
+        return size * (1.0f + (endSize - 1.0f) * t);
+    }
 };
 
 struct ParticleBurst {
@@ -45,6 +52,7 @@ public:
     float startSize = 1.0f;
     Color startColor = Color::White();
     float gravityModifier = 0.0f;
+    float endSize = 1.0f; // a particle's size as it dies, times its start size: smoke swells, sparks dwindle
     int maxParticles = 1000;
     bool useUnscaledTime = false;
     SimulationSpace simulationSpace = SimulationSpace::Local;

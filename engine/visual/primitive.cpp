@@ -41,6 +41,7 @@ ParticleSystem* CreateParticles(GameObject* parent, std::string name, Vector3 lo
     particles->startColor = look.color;
     particles->coneAngle = look.cone;
     particles->gravityModifier = look.gravity;
+    particles->endSize = look.endSize;
     particles->maxParticles = look.count * 2;
     particles->simulationSpace = SimulationSpace::World;
     return particles;

@@ -44,6 +44,7 @@ struct ParticleLook {
     float cone = 35;      // degrees
     bool looping = false;
     Vector3 euler = Vector3{}; // local, degrees; (-90, 0, 0) sends it upwards
+    float endSize = 1;         // of the start size, as a particle dies
 };
 
 // A particle effect in world space under `parent`, stopped until played.

@@ -5,6 +5,8 @@
 #include "framework/observer.h"
 #include "minigames/bomb_tag/bomb_contact.h"
 #include "minigames/bomb_tag/bomb_tag_names.h"
+#include "shell/falling_body.h"
+#include "shell/hit_feedback.h"
 
 namespace tenfold {
 
@@ -91,6 +93,9 @@ void BombGameCharacter::Die() {
     }
     if (BombGameEntityParticle* p = Particles()) p->PlayBloodPoolEffect();
     if (BombGameParticle* blast = BombGameParticle::Find(world())) blast->Explosion(transform().position());
+    HitFeedback::Play(world());
+    // A death that ends the match leaves a body; one the extra life undoes keeps the figure.
+    if (!haveExtraLife) FallInPlace(gameObject(), engine::Vector3{0, 2.5f, 0} - transform().forward() * 2.0f);
     Observer::Instance().Notify(haveExtraLife ? ObserverKey::PlayerExplodeButRevive : ObserverKey::GameOver);
 }
 

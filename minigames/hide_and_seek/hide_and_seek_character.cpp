@@ -4,6 +4,8 @@
 #include "engine/nav/navigation_system.h"
 #include "engine/scene/world.h"
 #include "framework/observer.h"
+#include "shell/falling_body.h"
+#include "shell/hit_feedback.h"
 
 namespace tenfold {
 
@@ -25,6 +27,8 @@ void HideAndSeekCharacter::Die() {
         a->Stun(false); // a stun cut short by the catch must not play over it
         a->Die();
     }
+    HitFeedback::Play(world());
+    FallInPlace(gameObject(), transform().forward() * -2.0f);
     Observer::Instance().Notify(ObserverKey::GameOver);
 }
 

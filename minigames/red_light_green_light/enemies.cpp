@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "minigames/red_light_green_light/red_light_names.h"
+#include "shell/falling_body.h"
 #include "shell/gamemanager.h"
 
 namespace tenfold {
@@ -12,6 +13,9 @@ namespace tenfold {
 using engine::Vector3;
 
 static constexpr float GOAL_REACH = 0.1f; // metres, straight line
+// Falling bodies are for the eye: a few at once make a volley read, more only cost.
+static constexpr int FALLING_BODIES_MAX = 4;
+static constexpr float SHOT_KNOCK_SPEED = 2.2f; // metres per second at the head
 
 void enemies::Awake() {
     if (auto* relay = animationEvent.Get()) relay->action.Set(*this, [this] { canNotRun = false; });
@@ -130,7 +134,18 @@ void enemies::Die() {
     if (auto* marker = alert.Get()) marker->SetActive(false);
     if (auto* blood = bloodParticle.Get()) blood->SetActive(true);
     if (auto* a = anim.Get()) a->Play(redlight::STATE_DIE);
+    Fall();
     SetAgentSpeed(0);
+}
+
+void enemies::Fall() {
+    engine::GameObject* model = figure.Get();
+    if (!model || !rbs.empty() || FallingBody::CountIn(world()) >= FALLING_BODIES_MAX) return;
+    FallingBody* body = ReplaceFigure(*model, transform(), transform().forward() * -SHOT_KNOCK_SPEED);
+    if (!body) return;
+    rbs = body->parts;
+    if (CaughtMarker* marker = caughtMarker.Get())
+        if (auto* torso = body->parts.front().Get()) marker->Follow(&torso->gameObject());
 }
 
 void enemies::HandToMover() {

@@ -15,6 +15,7 @@
 #include "engine/visual/particle_system.h"
 #include "engine/visual/text_mesh.h"
 #include "minigames/red_light_green_light/animation_event.h"
+#include "minigames/red_light_green_light/caught_marker.h"
 #include "minigames/red_light_green_light/runner_motion.h"
 #include "shell/race_actors.h"
 
@@ -27,9 +28,11 @@ public:
     engine::Weak<engine::GameObject> movePos;       // this bot's goal point, chosen at creation
     engine::Weak<engine::nav::NavMeshAgent> agent;
     std::vector<engine::Weak<engine::physics::Rigidbody>> rbs; // ragdoll, from the children
+    engine::Weak<engine::GameObject> figure; // the animated model: a falling body may take its place
     engine::Weak<engine::visual::ParticleSystem> particleBlood2;
     engine::Weak<engine::GameObject> bloodParticle; // optional
     engine::Weak<engine::GameObject> alert;         // the "caught" marker
+    engine::Weak<CaughtMarker> caughtMarker;        // shows the alert, and over the falling body
     engine::Weak<engine::anim::Animator> anim;
     engine::Weak<engine::visual::TextMesh> number; // optional shirt number
     engine::Weak<engine::GameObject> groundCheck;
@@ -61,6 +64,8 @@ protected:
     void Update() override;
 
 private:
+    // A falling body in place of the figure, while the scene has few enough of them.
+    void Fall();
     void ChooseGoal();
     engine::Sequence StopAfter(float timeMin, float timeMax);
     engine::physics::CharacterController* Mover();

@@ -8,7 +8,9 @@
 #include "engine/visual/camera.h"
 #include "framework/observer.h"
 #include "minigames/red_light_green_light/red_light_names.h"
+#include "shell/falling_body.h"
 #include "shell/gamemanager.h"
+#include "shell/hit_feedback.h"
 #include "shell/lose_ui.h"
 #include "shell/pre_consts.h"
 #include "shell/sound_player.h"
@@ -18,6 +20,9 @@
 namespace tenfold {
 
 using engine::Vector3;
+
+// Metres per second at the head: a shot throws the runner onto its back.
+static constexpr float SHOT_KNOCK_SPEED = 3.0f;
 
 player* ScenePlayer() {
     Gamemanager* manager = Gamemanager::ins.Get();
@@ -145,6 +150,7 @@ void player::DeadMethod() {
     if (manager && manager->gameOver) return; // the level is already decided
     Sound(PreConsts::SOUND_RUNNING, false);
     Sound(PreConsts::SOUND_HITBUYBULLETS, true);
+    HitFeedback::Play(world());
     ParticleSystemBlood();
     marker->SetActive(false);
     if (manager) manager->gameOver = true;
@@ -156,15 +162,22 @@ void player::DeadMethod() {
 }
 
 void player::IsKinematic(bool option) {
-    if (!option)
+    if (!option) {
         if (auto* a = anim.Get()) a->Play(redlight::STATE_DIE);
-    const Vector3 push = transform().forward() * -2.0f;
-    for (auto& weak : rbs) {
-        engine::physics::Rigidbody* body = weak.Get();
-        if (!body) continue;
-        body->isKinematic = option;
-        if (!option) body->AddForce(push, engine::physics::ForceMode::Impulse);
+        if (rbs.empty()) Fall();
     }
+    for (auto& weak : rbs)
+        if (engine::physics::Rigidbody* body = weak.Get()) body->isKinematic = option;
+    if (!option) Knock(rbs, transform().position(), transform().forward() * -SHOT_KNOCK_SPEED);
+}
+
+void player::Fall() {
+    engine::GameObject* model = figure.Get();
+    FallingBody* body = model ? ReplaceFigure(*model, transform(), Vector3::Zero()) : nullptr;
+    if (!body) return;
+    rbs = body->parts;
+    if (CaughtMarker* marker = caughtMarker.Get())
+        if (auto* torso = body->parts.front().Get()) marker->Follow(&torso->gameObject());
 }
 
 void player::ParticleSystemBlood() {

@@ -16,6 +16,7 @@
 #include "engine/tween/tween.h"
 #include "engine/visual/particle_system.h"
 #include "minigames/red_light_green_light/animation_event.h"
+#include "minigames/red_light_green_light/caught_marker.h"
 #include "minigames/red_light_green_light/runner_motion.h"
 #include "shell/pop_effect.h"
 #include "shell/race_actors.h"
@@ -27,8 +28,10 @@ public:
     float speed = 7.0f; // metres per second at full tilt; 0 once dead
     engine::Weak<engine::anim::Animator> anim;
     std::vector<engine::Weak<engine::physics::Rigidbody>> rbs; // ragdoll, from the children
+    engine::Weak<engine::GameObject> figure; // the animated model: a falling body takes its place
     engine::Weak<engine::visual::ParticleSystem> particleBlood;
     engine::Weak<engine::GameObject> alert;     // the "caught" marker
+    engine::Weak<CaughtMarker> caughtMarker;    // shows the alert, and over the falling body
     engine::Weak<engine::GameObject> indicator; // points the runner out
     engine::Weak<PopEffect> popEffect;
     engine::Weak<engine::GameObject> arrowOnHead; // optional, kept facing the camera
@@ -49,7 +52,8 @@ public:
     void Slide(engine::Vector3 direction, float slideSpeed);
     // Shot: acts only on a runner the doll has caught (its alert showing).
     void DeadMethod();
-    // True makes the ragdoll kinematic; false plays the death and lets it fall backwards.
+    // True makes the ragdoll kinematic; false plays the death and lets it fall backwards (a
+    // runner without a ragdoll of its own gets a falling body in place of its figure).
     void IsKinematic(bool option);
     void ParticleSystemBlood();
     void IeEndGame();
@@ -67,6 +71,7 @@ private:
     void Steer(float dt, engine::Vector3& move);
     void Finish();
     void FaceCamera();
+    void Fall();
     engine::Weak<engine::physics::CharacterController> _characterController;
     engine::tween::Tween turn_;
 };

@@ -4,9 +4,11 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/world.h"
+#include "engine/visual/billboard.h"
 #include "engine/visual/renderer.h"
 #include "engine/visual/text_mesh.h"
 #include "minigames/red_light_green_light/animation_event.h"
+#include "minigames/red_light_green_light/caught_marker.h"
 #include "minigames/red_light_green_light/enemies.h"
 #include "minigames/red_light_green_light/player.h"
 #include "minigames/red_light_green_light/red_light_animators.h"
@@ -38,7 +40,28 @@ struct RunnerParts {
     AnimationEvent* relay;
     engine::GameObject* groundCheck;
     engine::GameObject* alert;
+    CaughtMarker* marker;
 };
+
+// A red "!" on a white disc, turned to the camera: it reads over any ground and any shirt.
+static CaughtMarker* BuildCaughtMarker(BuildContext& c, engine::GameObject* root, engine::GameObject* alert) {
+    engine::GameObject* badge = c.world.CreateObject("caughtBadge", root);
+    badge->transform().SetLocalPosition({0, 2.7f, 0});
+    badge->AddComponent<engine::visual::Billboard>();
+    // The billboard turns local -z to the camera: what is nearer the camera lies further along -z.
+    Shape(badge, "Disc", PrimitiveType::Cylinder, {{0, 0, 0}, {0.95f, 0.02f, 0.95f}, {90, 0, 0}},
+          c.paint("AlertDisc", Color::White()));
+    Shape(badge, "Ring", PrimitiveType::Cylinder, {{0, 0, -0.02f}, {0.8f, 0.02f, 0.8f}, {90, 0, 0}},
+          c.paint("Alert", Color::Hex(0xE8141E)));
+    auto white = c.paint("AlertMark", Color::White());
+    Shape(badge, "Bar", PrimitiveType::Box, {{0, 0.09f, -0.05f}, {0.13f, 0.36f, 0.03f}}, white);
+    Shape(badge, "Dot", PrimitiveType::Box, {{0, -0.2f, -0.05f}, {0.13f, 0.12f, 0.03f}}, white);
+    badge->SetActive(false);
+    auto* marker = root->AddComponent<CaughtMarker>();
+    marker->alert = alert;
+    marker->badge = badge;
+    return marker;
+}
 
 static RunnerParts BuildRunner(BuildContext& c, engine::GameObject* parent, const std::string& name,
                                Vector3 at,
@@ -63,11 +86,8 @@ static RunnerParts BuildRunner(BuildContext& c, engine::GameObject* parent, cons
               c.paint("Shoes", Color::Hex(0xF5F5F5)));
 
     r.alert = c.world.CreateObject("alert", r.root);
-    r.alert->transform().SetLocalPosition({0, 2.5f, 0});
-    auto red = c.paint("Alert", Color::Hex(0xFF1E1E));
-    Shape(r.alert, "Bar", PrimitiveType::Box, {{0, 0.3f, 0}, {0.16f, 0.5f, 0.16f}}, red);
-    Shape(r.alert, "Dot", PrimitiveType::Sphere, {{0, -0.1f, 0}, {0.18f, 0.18f, 0.18f}}, red);
     r.alert->SetActive(false);
+    r.marker = BuildCaughtMarker(c, r.root, r.alert);
     return r;
 }
 
@@ -100,6 +120,8 @@ static player* BuildPlayer(BuildContext& c, engine::GameObject* startArea) {
     runner->animationEvent = r.relay;
     runner->groundCheck = r.groundCheck;
     runner->alert = r.alert;
+    runner->figure = r.model;
+    runner->caughtMarker = r.marker;
 
     engine::GameObject* indicator = c.world.CreateObject("indicator", root);
     indicator->transform().SetLocalPosition({0, 2.55f, 0});
@@ -146,6 +168,8 @@ static enemies* BuildBot(BuildContext& c, int index, engine::GameObject* goals) 
     bot->animationEvent = r.relay;
     bot->groundCheck = r.groundCheck;
     bot->alert = r.alert;
+    bot->figure = r.model;
+    bot->caughtMarker = r.marker;
     bot->particleBlood2 =
         Burst(root, "particleBlood2", {0, 1.1f, 0}, Color::Hex(0xB00020), 30, 3, 0.12f, 0.8f);
     engine::GameObject* pool =

@@ -7,6 +7,8 @@
 #include "fighters/fighter_motion_settings.h"
 #include "framework/observer.h"
 #include "minigames/survival/ablities.h"
+#include "shell/falling_body.h"
+#include "shell/hit_feedback.h"
 
 namespace tenfold {
 
@@ -198,6 +200,8 @@ void SurvivalGameCharacter::Die() {
     isDead = true;
     ShowArrow(false);
     if (CharacterAnimation* a = Anim()) a->Die();
+    HitFeedback::Play(world());
+    FallInPlace(gameObject(), transform().forward() * -2.0f);
     Observer::Instance().Notify(ObserverKey::GameOver);
 }
 

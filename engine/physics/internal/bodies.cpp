@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/internal/backend.h"
+#include "engine/physics/internal/joints.h"
 #include "engine/physics/internal/poses.h"
 #include "engine/physics/internal/shapes.h"
 #include "engine/scene/game_object.h"
@@ -196,6 +197,7 @@ void Backend::AddBodyToWorld(BodyState& b) {
 void Backend::RemoveBodyFromWorld(BodyState& b) {
     if (!b.inWorld) return;
     contacts_.Preserve();
+    CutJoints(*b.body);
     dynamics_->removeRigidBody(b.body.get());
     b.inWorld = false;
 }

@@ -47,7 +47,7 @@ fuzz: build-fuzz
 	@scripts/fuzz
 
 # Many levels of every minigame under ASan and UBSan, then the memory and the books checked.
-# SOAK_LEVELS (default 1000); out of `make test`, it takes long.
+# SOAK_LEVELS (default 1000), SOAK_JOBS players side by side (default 4); out of `make test`, it takes long.
 soak: build-asan
 	@scripts/soak
 

@@ -50,6 +50,7 @@ public:
         session.SetScriptInput(std::make_unique<UIScriptInput>(world));
         tally_ = &world.System<RunTally>(); // from the start, so it sees every scene load
         pilot_ = &world.System<ShellAutopilot>();
+        pilot_->rewardedChoice = options_.rewardedChoice;
         if (options_.autoplay) pilot_->Engage(*options_.autoplay);
     }
     bool Finished(const GameSession&) override {

@@ -14,6 +14,7 @@ struct ShellRunOptions {
     std::optional<AutopilotGoal> autoplay; // none: no autopilot
     std::optional<int> levels;             // stop once this many levels are decided
     std::string uiDump;                    // written at the end of the run when set
+    bool rewardedChoice = false;           // test runs: see ShellAutopilot::rewardedChoice
 };
 
 // A headless run with neither a script nor an --autoplay choice plays to win.

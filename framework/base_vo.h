@@ -12,13 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/checked_numbers.h"
+
 namespace engine {
 class Resources;
 }
 
 namespace tenfold {
 
-using Json = nlohmann::ordered_json;
+// Members in file order; numbers convert only into types that hold them.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, double, std::allocator, CheckedNumbers>;
 
 // A text resource as loaded: its name (last path part) and contents.
 struct TextAsset {

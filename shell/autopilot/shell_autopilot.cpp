@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/ui_query.h"
 #include "shell/gamemanager.h"
 #include "shell/ui_manager.h"
@@ -55,16 +56,17 @@ void ShellAutopilot::Update() {
         scene_ = ui;
         level_.reset();
         played_ = false;
+        rewardedTried_ = false;
         waitUntil_ = now + pause;
     }
     if (now < waitUntil_) return;
     if (HandlePopUps()) return;
     if (hands_.Sees("WinUI")) {
-        TapAndWait("WinUI/NextLevel");
+        if (!TakeRewarded("WinUI/StopSpin")) TapAndWait("WinUI/NextLevel");
         return;
     }
     if (hands_.Sees("LoseUI")) {
-        TapAndWait("LoseUI/RetryLevel");
+        if (!TakeRewarded("LoseUI/NextLevelAds")) TapAndWait("LoseUI/RetryLevel");
         return;
     }
     if (ui->resultDecided()) return; // the result screen is on its way
@@ -78,6 +80,18 @@ void ShellAutopilot::Update() {
         return;
     }
     PlayLevel(*ui);
+}
+
+bool ShellAutopilot::TakeRewarded(std::string_view path) {
+    if (!rewardedChoice) return false;
+    // A tap under a full-screen ad is lost, and the ad's reward may still be on its way.
+    if (world_.System<engine::input::InputSystem>().blocked()) return true;
+    if (rewardedTried_) return false;
+    // Both choices come alive together: when this one cannot be tapped, it is not offered.
+    if (!TapAndWait(path)) return false;
+    rewardedTried_ = true;
+    engine::Log::Info("autopilot: took the rewarded choice " + std::string(path));
+    return true;
 }
 
 bool ShellAutopilot::HandlePopUps() {

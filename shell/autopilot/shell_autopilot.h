@@ -27,6 +27,10 @@ public:
     // A level still undecided this long after the tap on play fails the run rather than
     // leaving it to run for ever.
     double levelTimeout = 600.0;
+    // Test runs set this to take the rewarded choice of a result screen instead (the
+    // multiplier ad, the skip ad), once a screen; when the ad settles nothing, the plain
+    // choice follows. The command line keeps the plain choice.
+    bool rewardedChoice = false;
 
     void Engage(AutopilotGoal goal);
     bool engaged() const { return engaged_; }
@@ -38,6 +42,8 @@ public:
 private:
     bool TapAndWait(std::string_view path);
     bool HandlePopUps();
+    // True while the rewarded choice is being taken or waited on.
+    bool TakeRewarded(std::string_view path);
     void PlayLevel(UIManager& ui);
     void GiveUp(std::string reason);
 
@@ -48,6 +54,7 @@ private:
     engine::Weak<UIManager> scene_; // the switcher of the scene being played
     std::unique_ptr<LevelAutopilot> level_;
     bool played_ = false;
+    bool rewardedTried_ = false; // on this scene's result screen
     double playedAt_ = 0;
     double waitUntil_ = 0;
     std::string reason_;

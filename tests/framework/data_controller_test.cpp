@@ -22,6 +22,16 @@ struct Record {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, id, name)
 
+// A record read field by field over the tables' own JSON, as the game's records are.
+struct Row {
+    int id = 0;
+    std::vector<float> times;
+};
+void from_json(const Json& j, Row& row) {
+    j.at("id").get_to(row.id);
+    j.at("times").get_to(row.times);
+}
+
 BaseVO Table(std::string_view text) {
     BaseVO vo;
     vo.LoadData(TextAsset{"table", std::string(text)});
@@ -75,6 +85,23 @@ TEST(BaseVO, BrokenTextAndValuesOfAnotherShapeGiveEmptyResults) {
     EXPECT_FALSE(levels.GetData<int>(1).has_value()) << "a record is no integer";
     EXPECT_TRUE(levels.GetDatas<int>().empty());
     EXPECT_TRUE(levels.GetDatas<Record>("data").empty());
+}
+
+TEST(BaseVO, ANumberTooLargeForItsFieldIsAValueOfAnotherShape) {
+    BaseVO vo = Table(R"({"huge": 7.777e64, "wide": 5000000000, "big": 1e300, "edge": 2147483647,
+                          "low": -2147483648.5, "rows": [{"id": 1e20, "times": [1]}], "times": [{"id": 1, "times": [1e39]}],
+                          "list": [1, 1e40]})");
+    EXPECT_FALSE(vo.GetData<int>("huge").has_value());
+    EXPECT_FALSE(vo.GetData<int>("wide").has_value()) << "no wrap to another value";
+    EXPECT_EQ(vo.GetData<long long>("wide"), 5000000000LL);
+    EXPECT_FALSE(vo.GetData<float>("big").has_value());
+    EXPECT_EQ(vo.GetData<double>("big"), 1e300);
+    EXPECT_EQ(vo.GetData<int>("edge"), 2147483647);
+    EXPECT_EQ(vo.GetData<int>("low"), -2147483647 - 1) << "truncated toward zero, still in range";
+    EXPECT_TRUE(vo.GetDatas<Row>("rows").empty()) << "a record's own fields are checked too";
+    EXPECT_TRUE(vo.GetDatas<Row>("times").empty()) << "and the elements of its lists";
+    EXPECT_TRUE(vo.GetDatas<int>("list").empty());
+    EXPECT_EQ(vo.GetDatas<double>("list"), (std::vector<double>{1, 1e40}));
 }
 
 TEST(BaseVO, IntegerArraysParseEachElementsTextAndFailAsAWhole) {

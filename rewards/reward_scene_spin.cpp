@@ -5,40 +5,21 @@
 #include "engine/visual/particle_system.h"
 #include "rewards/reward_scene.h"
 #include "rewards/spin_ui.h"
+#include "shell/screen_burst.h"
 #include "shell/shell_layout.h"
 
 namespace tenfold {
 
 namespace ui = engine::ui;
 
-// One layer of the prize's burst, in canvas units: thrown out all round in the screen's plane
-// (the cone about the element's forward, which faces the viewer), then falling under gravity.
-static void BurstLayer(engine::GameObject* burst, engine::Color color, int count, float speed, float size) {
-    auto* layer = burst->AddComponent<engine::visual::ParticleSystem>();
-    layer->playOnAwake = false;
-    layer->looping = false;
-    layer->duration = 0.2f;
-    layer->rateOverTime = 0;
-    layer->bursts = {{0, count}};
-    layer->maxParticles = count;
-    layer->startSpeed = speed;
-    layer->startSize = size;
-    layer->startLifetime = 1.4f;
-    layer->startColor = color;
-    layer->coneAngle = 80;
-    layer->gravityModifier = 140; // of the world's 9.81, in canvas units per second squared
-    layer->endSize = 0.6f;
-    layer->simulationSpace = engine::visual::SimulationSpace::Local;
-}
-
 // Coins and confetti thrown up from behind the prize as it is paid.
 static engine::GameObject* PrizeBurst(engine::GameObject* parent) {
     engine::GameObject* burst = &ui::CreateElement(parent, "prizeBurst", {10, 10}, {0, 40})->gameObject();
-    burst->SetActive(false);                                       // so no layer plays before it is told to
-    BurstLayer(burst, engine::Color::Hex(0xFFC83D), 26, 950, 120); // coins
-    BurstLayer(burst, engine::Color::Hex(0xFFF3B0), 30, 1200, 48); // glints
-    BurstLayer(burst, engine::Color::Hex(0xFF5C8A), 36, 1050, 60); // confetti
-    BurstLayer(burst, engine::Color::Hex(0x3DD6F5), 36, 800, 60);
+    burst->SetActive(false); // so no layer plays before it is told to
+    AddScreenBurstLayer(*burst, {engine::Color::Hex(0xFFC83D), 26, 950, 120}); // coins
+    AddScreenBurstLayer(*burst, {engine::Color::Hex(0xFFF3B0), 30, 1200, 48}); // glints
+    AddScreenBurstLayer(*burst, {engine::Color::Hex(0xFF5C8A), 36, 1050, 60}); // confetti
+    AddScreenBurstLayer(*burst, {engine::Color::Hex(0x3DD6F5), 36, 800, 60});
     burst->SetActive(true);
     return burst;
 }

@@ -5,6 +5,7 @@
 #include "shell/lose_ui.h"
 #include "shell/pop_effect.h"
 #include "shell/pop_up_complete.h"
+#include "shell/screen_burst.h"
 #include "shell/shell_layout.h"
 #include "shell/shell_scene.h"
 #include "shell/win_ui.h"
@@ -82,7 +83,9 @@ WinUI* BuildWinScreen(engine::GameObject* parent) {
 
     // Last, so the confetti falls over the whole screen.
     engine::GameObject* confetti = &ui::CreatePanel(screen, "PopEffectUI")->gameObject();
-    win->popEffect = confetti->AddComponent<PopEffectUI>();
+    auto* winConfetti = confetti->AddComponent<PopEffectUI>();
+    AddScreenConfetti(*confetti, *winConfetti);
+    win->popEffect = winConfetti;
     return win;
 }
 
@@ -142,7 +145,9 @@ PopUpComplete* BuildSeasonPopUp(engine::GameObject* parent) {
     complete->continueButton = next;
 
     engine::GameObject* confetti = &ui::CreatePanel(popUp, "PopEffectUI")->gameObject();
-    complete->popEffect = confetti->AddComponent<PopEffectUI>();
+    auto* seasonConfetti = confetti->AddComponent<PopEffectUI>();
+    AddScreenConfetti(*confetti, *seasonConfetti);
+    complete->popEffect = seasonConfetti;
     return complete;
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/input/input_system.h"
+#include "engine/visual/particle_system.h"
 #include "shell/lose_ui.h"
 #include "shell/persistant_value.h"
 #include "shell/pop_up_complete.h"
@@ -193,6 +194,12 @@ TEST_F(AdWinFlow, TheInterstitialWaitsForTheCelebrationAndTheClaimsWaitWithIt) {
     const float celebration = win().celebrationSeconds;
     w.world.Step(celebration - 0.05f);
     EXPECT_EQ(w.Count("SHOW_INTER"), 0);
+    // The confetti is flying over the screen before the ad comes.
+    int confetti = 0;
+    for (auto* layer :
+         win().popEffect.Get()->gameObject().GetComponentsInChildren<engine::visual::ParticleSystem>())
+        confetti += layer->particleCount();
+    EXPECT_GT(confetti, 50);
     EXPECT_FALSE(w.Tap("WinUI/NextLevel"));
     EXPECT_FALSE(w.Tap("StopSpin"));
     w.world.Step(0.1f);

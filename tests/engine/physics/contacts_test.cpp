@@ -231,6 +231,36 @@ TEST_F(ContactsTest, ABodyLeavingTheFloorGetsOneExit) {
     EXPECT_EQ(log->Count("Exit Floor"), 1);
 }
 
+// Listeners join a contact where it stands: one added, or enabled again, while two colliders
+// touch hears Stay (never Enter); one switched off or removed hears nothing, not even the exit.
+TEST_F(ContactsTest, AListenerAddedOrSwitchedDuringAContactHearsItFromWhereItStands) {
+    BoxCollider* floor = Floor();
+    SphereCollider* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
+    Rigidbody* body = Body(ball);
+    body->sleepThreshold = 0;
+    Steps(10);
+    Recorder* onBall = Record(ball);
+    Recorder* onFloor = Record(floor);
+    Steps(2);
+    EXPECT_EQ(onBall->Names(), (std::vector<std::string>{"Stay Floor", "Stay Floor"}));
+    EXPECT_EQ(onFloor->Names(), (std::vector<std::string>{"Stay Ball", "Stay Ball"}));
+    onBall->SetEnabled(false);
+    Steps(2);
+    onBall->SetEnabled(true);
+    Steps(1);
+    world.Destroy(onFloor);
+    Steps(1);
+    body->AddForce({0, 8, 0}, ForceMode::VelocityChange);
+    Steps(20);
+    // Two before the switch, one after it, one beside the removal, one as the jump begins.
+    EXPECT_EQ(onBall->Names(), (std::vector<std::string>{"Stay Floor", "Stay Floor", "Stay Floor",
+                                                         "Stay Floor", "Stay Floor", "Exit Floor"}));
+    Recorder* late = Record(floor);
+    Steps(80); // the ball falls back: a listener that came after the exit hears a new enter
+    EXPECT_EQ(late->Count("Enter Ball"), 1);
+    EXPECT_EQ(late->Count("Exit Ball"), 0);
+}
+
 TEST_F(ContactsTest, TheCollisionMatrixAndLayersDecideWhichPairsTouch) {
     const int ghosts = world.layers.Define("Ghost");
     const int ground = world.layers.Define("Ground");

@@ -190,7 +190,7 @@ public:
         char number[16] = {};
         const ssize_t n = pid_ ? read(fds[0], number, sizeof number - 1) : 0;
         close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(n - 1));
+        if (n > 0) display_.assign(1, ':').append(number, static_cast<std::size_t>(n - 1));
     }
     ~VirtualDisplay() {
         if (!pid_) return;

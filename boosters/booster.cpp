@@ -3,6 +3,7 @@
 #include "boosters/booster_icons.h"
 #include "boosters/booster_switch.h"
 #include "boosters/free_boosters.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "framework/observer.h"
@@ -50,7 +51,7 @@ void Booster::GetNumberFreeBooster() {
     SetActive(adsImage, !free);
     if (auto* t = freeBoosterText.Get()) {
         t->gameObject().SetActive(free);
-        if (free) t->SetText("(" + std::to_string(numberFreeBooster) + ")");
+        if (free) t->SetText(engine::text::Joined({"(", std::to_string(numberFreeBooster), ")"}));
     }
     if (auto* t = buttonText.Get()) t->SetText(free ? "FREE" : "CLAIM");
 }

@@ -3,6 +3,7 @@
 #include "boosters/booster_icons.h"
 #include "boosters/booster_switch.h"
 #include "boosters/free_boosters.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "framework/observer.h"
 #include "shell/gamemanager.h"
@@ -55,7 +56,7 @@ void BoosterButton::GetNumberFreeBooster() {
     if (auto* badge = adsImage.Get()) badge->SetActive(!free);
     if (auto* t = freeBoosterText.Get()) {
         t->gameObject().SetActive(free);
-        if (free) t->SetText("(" + std::to_string(numberFreeBooster) + ")");
+        if (free) t->SetText(engine::text::Joined({"(", std::to_string(numberFreeBooster), ")"}));
     }
 }
 

@@ -1,3 +1,10 @@
+# The test programs' own: the standard headers and GoogleTest's.
+tenfold_pch(tenfold_test_pch HEADERS ${TENFOLD_STD_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+    LINKS GTest::gtest GTest::gmock)
+if(TENFOLD_SANITIZE AND TARGET tenfold_test_pch)
+    target_compile_definitions(tenfold_test_pch PRIVATE TENFOLD_SANITIZED=1)
+endif()
+
 # tenfold_test(NAME SOURCES ... DEPS ...): one GoogleTest target per area, discovered by CTest.
 function(tenfold_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
@@ -11,6 +18,7 @@ function(tenfold_test name)
     if(TENFOLD_SANITIZE)
         target_compile_definitions(${name} PRIVATE TENFOLD_SANITIZED=1)
     endif()
+    tenfold_use_pch(${name} tenfold_test_pch)
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT ${ARG_TIMEOUT})

@@ -13,6 +13,7 @@ function(tenfold_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     tenfold_warnings(${name})
+    tenfold_use_pch(${name} tenfold_std_pch)
 endfunction()
 
 # tenfold_minigame(NAME SOURCES ... DEPS ...): a minigame's library, which the game links

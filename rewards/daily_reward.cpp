@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/text.h"
+
 namespace tenfold {
 
 int ValidDailyDay(int day) {
@@ -23,8 +25,7 @@ DailyReward DailyRewardOf(int day) {
 
 std::string DailyTileText(int day) {
     const DailyReward reward = DailyRewardOf(day);
-    return reward.kind == DailyKind::Coins ? std::to_string(reward.amount)
-                                           : "x" + std::to_string(reward.amount);
+    return engine::text::Joined({reward.kind == DailyKind::Coins ? "" : "x", std::to_string(reward.amount)});
 }
 
 } // namespace tenfold

@@ -1,6 +1,7 @@
 #include "rewards/spin_ui.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_system.h"
@@ -78,7 +79,7 @@ void SpinUI::SetFreeSpinValue() {
     if (auto* t = adsText.Get()) t->SetText(free ? "FREE" : "SPIN");
     if (auto* t = freeSpinText.Get()) {
         t->gameObject().SetActive(free);
-        if (free) t->SetText("(" + std::to_string(numberFreeSpin) + ")");
+        if (free) t->SetText(engine::text::Joined({"(", std::to_string(numberFreeSpin), ")"}));
     }
     SetActive(adsIcon, !free);
     if (free)

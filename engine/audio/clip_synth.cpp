@@ -131,10 +131,16 @@ void Render(const ClipRecipe& r, std::vector<float>& out, Noise& noise) {
 } // namespace
 
 ClipPtr Synthesize(const ClipRecipe& recipe) {
-    std::vector<float> samples(static_cast<std::size_t>(std::lround(recipe.seconds * SAMPLE_RATE)));
-    Noise noise(recipe.name);
-    Render(recipe, samples, noise);
-    return std::make_shared<const AudioClip>(std::string(recipe.name), std::move(samples));
+    const auto count = static_cast<std::size_t>(std::max(0L, std::lround(recipe.seconds * SAMPLE_RATE)));
+    // Rendered when first mixed: a table of beds costs nothing at start-up. The name is
+    // copied, as the clip may outlive the recipe table.
+    auto render = [recipe, name = std::string(recipe.name)](std::vector<float>& out) {
+        ClipRecipe r = recipe;
+        r.name = name;
+        Noise noise(r.name);
+        Render(r, out, noise);
+    };
+    return std::make_shared<const AudioClip>(std::string(recipe.name), count, std::move(render));
 }
 
 } // namespace engine::audio

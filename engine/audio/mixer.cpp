@@ -17,6 +17,7 @@ bool MixerBackend::Open(int sampleRate, int channels) {
 
 void MixerBackend::Play(VoiceId voice, ClipPtr clip, const VoiceParams& params, double startSeconds) {
     if (!clip || clip->sampleCount() == 0) return;
+    clip->samples(); // a clip rendered on first play renders here, not on the device's thread
     const double cursor = std::max(0.0, startSeconds) * clip->sampleRate();
     std::lock_guard lock(mutex_);
     voices_.push_back({voice, std::move(clip), params, cursor});

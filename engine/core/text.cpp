@@ -98,7 +98,16 @@ std::string OneLine(std::string_view s, std::size_t limit) {
 }
 
 std::string Quoted(std::string_view s, std::size_t limit) {
-    return "\"" + OneLine(s, limit) + "\"";
+    return Joined({"\"", OneLine(s, limit), "\""});
+}
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view p : parts) size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view p : parts) out += p;
+    return out;
 }
 
 std::optional<double> ParseDouble(std::string_view s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers and dates as text, in the invariant culture.
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ std::optional<double> ParseDouble(std::string_view s);
 std::string OneLine(std::string_view s, std::size_t limit = 120);
 // The same in double quotes: Quoted("a\nb") -> "\"a\\nb\"".
 std::string Quoted(std::string_view s, std::size_t limit = 80);
+
+// The parts one after another, in one allocation: Joined({"(", std::to_string(n), ")"}).
+// Also spares GCC 12's false -Wrestrict on a literal + a temporary string.
+std::string Joined(std::initializer_list<std::string_view> parts);
 
 // A local date and time to the minute, as "yyyy-MM-dd HH:mm".
 struct DateTime {

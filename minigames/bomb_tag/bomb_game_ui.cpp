@@ -1,5 +1,6 @@
 #include "minigames/bomb_tag/bomb_game_ui.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "minigames/bomb_tag/bomb_tag_names.h"
 #include "shell/clock_flick.h"
@@ -22,8 +23,8 @@ void BombGameUI::SetEnemyLeft(int numberEnemyLeft) {
 std::string BombGameUI::ClockText(int time) {
     const int minutes = time / 60;
     const int seconds = time % 60;
-    return (time < 600 ? "0" : "") + std::to_string(minutes) + ":" + (seconds <= 9 ? "0" : "") +
-           std::to_string(seconds);
+    return engine::text::Joined({time < 600 ? "0" : "", std::to_string(minutes), ":", seconds <= 9 ? "0" : "",
+                                 std::to_string(seconds)});
 }
 
 void BombGameUI::SetTime(int time) {

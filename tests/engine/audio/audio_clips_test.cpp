@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/audio_clips.h"
 #include "engine/core/log.h"
@@ -25,6 +27,23 @@ TEST(AudioClips, EveryVoicingIsDeterministicAudibleAndInRange) {
         EXPECT_GT(peak, 0.05f) << recipe.name << " is silent";
         EXPECT_LE(peak, 1.0f) << recipe.name;
     }
+}
+
+// Generated clips render when first read, which may be on a sound device's thread.
+TEST(AudioClips, ARenderedClipKnowsItsLengthAtOnceAndRendersOnceWhoeverReadsFirst) {
+    std::atomic<int> renders = 0;
+    auto clip = std::make_shared<const AudioClip>("Counted", 4410, [&renders](std::vector<float>& out) {
+        ++renders;
+        std::fill(out.begin(), out.end(), 0.25f);
+    });
+    EXPECT_EQ(clip->sampleCount(), 4410u);
+    EXPECT_NEAR(clip->length(), 0.1, 1e-9);
+    EXPECT_EQ(renders, 0);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&clip] { EXPECT_EQ(clip->samples().size(), 4410u); });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(clip->samples().back(), 0.25f);
 }
 
 TEST(AudioClips, OnlyRegisteredNamesAreGeneratedAndMusicBedsLoopWithoutAClick) {

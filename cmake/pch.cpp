@@ -1,0 +1,1 @@
+// Each precompiled header of precompiled.cmake is built beside this empty file.

@@ -18,7 +18,7 @@ void DressHideAndSeekPanel(const ShellScene& shell) {
 
     engine::GameObject* clock =
         &layout::Picture(panel, "Clock", "light_frame", {300, 110}, {0, 700})->gameObject();
-    ui->timeText = layout::Label(clock, "timeText", "00:00", {280, 100}, {0, 0}, 72);
+    ui->timeText = layout::Label(clock, "timeText", "00:00", {280, 100}, {0, 0}, 72, layout::PANEL);
     auto* flick = ui->timeText->gameObject().AddComponent<engine::anim::Animator>();
     flick->SetController(ClockFlickController());
     ui->timerAnimator = flick;
@@ -26,7 +26,7 @@ void DressHideAndSeekPanel(const ShellScene& shell) {
     engine::GameObject* left =
         &layout::Picture(panel, "HidersLeft", "light_frame", {240, 110}, {-360, 700})->gameObject();
     ui->enemyLeftText = layout::Label(left, "enemyLeftText", "0", {120, 90}, {-50, 0}, 64, layout::GOLD);
-    layout::Label(left, "Caption", "HIDING", {130, 50}, {55, 0}, 28);
+    layout::Label(left, "Caption", "HIDING", {130, 50}, {55, 0}, 28, layout::PANEL);
     layout::Label(panel, "Hint", "STAY OUT OF THE SEEKERS' LIGHT", {900, 70}, {0, 600}, 36);
 }
 

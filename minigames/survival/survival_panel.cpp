@@ -15,10 +15,11 @@ void DressSurvivalPanel(const ShellScene& shell) {
         &layout::Picture(panel, "FightersLeft", "light_frame", {260, 110}, {-330, 700})->gameObject();
     ui->numberEnemyLeftText =
         layout::Label(left, "numberEnemyLeftText", "0", {110, 90}, {-55, 0}, 64, layout::GOLD);
-    layout::Label(left, "Caption", "ALIVE", {130, 50}, {60, 0}, 30);
+    layout::Label(left, "Caption", "ALIVE", {130, 50}, {60, 0}, 30, layout::PANEL);
     engine::GameObject* kills =
         &layout::Picture(panel, "Kills", "light_frame", {300, 110}, {330, 700})->gameObject();
-    ui->killCountText = layout::Label(kills, "killCountText", "KILL: 0", {280, 90}, {0, 0}, 52);
+    ui->killCountText =
+        layout::Label(kills, "killCountText", "KILL: 0", {280, 90}, {0, 0}, 52, layout::PANEL);
 }
 
 } // namespace tenfold

@@ -3,7 +3,7 @@
 #include "minigames/hide_and_seek/hide_and_seek_game_ui.h"
 #include "minigames/hide_and_seek/hide_animators.h"
 #include "minigames/hide_and_seek/hide_scene.h"
-#include "shell/clock_flick.h"
+#include "shell/arena_hud.h"
 #include "shell/game_play_ui.h"
 #include "shell/shell_layout.h"
 #include "shell/shell_scene.h"
@@ -16,17 +16,10 @@ void DressHideAndSeekPanel(const ShellScene& shell) {
     if (!panel) return;
     auto* ui = panel->AddComponent<HideAndSeekGameUI>();
 
-    engine::GameObject* clock =
-        &layout::Picture(panel, "Clock", "light_frame", {300, 110}, {0, 700})->gameObject();
-    ui->timeText = layout::Label(clock, "timeText", "00:00", {280, 100}, {0, 0}, 72, layout::PANEL);
-    auto* flick = ui->timeText->gameObject().AddComponent<engine::anim::Animator>();
-    flick->SetController(ClockFlickController());
-    ui->timerAnimator = flick;
-
-    engine::GameObject* left =
-        &layout::Picture(panel, "HidersLeft", "light_frame", {240, 110}, {-360, 700})->gameObject();
-    ui->enemyLeftText = layout::Label(left, "enemyLeftText", "0", {120, 90}, {-50, 0}, 64, layout::GOLD);
-    layout::Label(left, "Caption", "HIDING", {130, 50}, {55, 0}, 28, layout::PANEL);
+    const ArenaClock clock = BuildArenaClock(*panel);
+    ui->timeText = clock.text;
+    ui->timerAnimator = clock.flick;
+    ui->enemyLeftText = BuildArenaCount(*panel, "HidersLeft", "enemyLeftText", "HIDING", -360);
     layout::Label(panel, "Hint", "STAY OUT OF THE SEEKERS' LIGHT", {900, 70}, {0, 600}, 36);
 }
 

@@ -1,9 +1,9 @@
 #include "app/replay.h"
 
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/text_file.h"
 
 namespace tenfold {
 
@@ -313,14 +313,9 @@ ReplayResult ParseReplay(std::string_view text) {
 }
 
 ReplayResult LoadReplay(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return {std::nullopt, "cannot read the file: it is a folder"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot read the file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseReplay(text.str());
+    engine::TextFile file = engine::ReadTextFile(path);
+    if (!file.text) return {std::nullopt, std::move(file.error)};
+    return ParseReplay(*file.text);
 }
 
 } // namespace tenfold

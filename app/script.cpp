@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/text_file.h"
 
 namespace tenfold {
 
@@ -135,15 +134,9 @@ ScriptResult ParseScript(std::string_view text) {
 }
 
 ScriptResult LoadScript(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return {std::nullopt, "cannot read the file: it is a folder"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot read the file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {std::nullopt, "cannot read the file"};
-    return ParseScript(text.str());
+    engine::TextFile file = engine::ReadTextFile(path);
+    if (!file.text) return {std::nullopt, std::move(file.error)};
+    return ParseScript(*file.text);
 }
 
 void UnwiredScriptInput::Touch(ScriptTouch, engine::Vector2) {

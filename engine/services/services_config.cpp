@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/text.h"
+#include "engine/core/text_file.h"
 
 namespace engine::services {
 
@@ -297,15 +296,9 @@ ServicesConfigResult ParseServicesConfig(std::string_view jsonText) {
 }
 
 ServicesConfigResult LoadServicesConfig(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return {std::nullopt, "cannot read the file: it is a folder"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot read the file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {std::nullopt, "cannot read the file"};
-    return ParseServicesConfig(text.str());
+    engine::TextFile file = engine::ReadTextFile(path);
+    if (!file.text) return {std::nullopt, std::move(file.error)};
+    return ParseServicesConfig(*file.text);
 }
 
 } // namespace engine::services

@@ -11,15 +11,17 @@
 
 namespace engine::physics::detail {
 
-// Pair keys to their index in one step's list: open addressing, emptied by a new stamp.
+// Pair keys to their index in one step's list: open addressing, emptied by a new stamp. It
+// grows when more keys come than it was readied for.
 class PairIndex {
 public:
-    // Ready for up to `count` keys.
+    // Emptied, and ready for `count` keys.
     void Reset(std::size_t count);
     // The index stored for `key`, after storing `index` there if the key was new.
     std::uint32_t FindOrAdd(std::uint64_t key, std::uint32_t index);
     // The index stored for `key`, or NONE.
     std::uint32_t Find(std::uint64_t key) const;
+    std::size_t size() const { return count_; }
     static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
 
 private:
@@ -31,8 +33,11 @@ private:
     std::size_t Home(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
+    void Resize(std::size_t needed);
+
     std::vector<Slot> slots_;
-    std::uint32_t stamp_ = 0;
+    std::size_t count_ = 0;
+    std::uint32_t stamp_ = 1; // fresh slots hold 0: empty
     int shift_ = 64;
 };
 
@@ -81,10 +86,16 @@ private:
         std::uint16_t sampleCount = 0;
         bool swapped = false; // a is the manifold's second body
         bool trigger = false;
+        bool triggerBefore = false; // as last step's pair was, when there was one
         std::uint32_t serialA() const { return static_cast<std::uint32_t>(key >> 32); }
         std::uint32_t serialB() const { return static_cast<std::uint32_t>(key); }
     };
     enum class Phase { Enter, Stay, Exit };
+    // What the indexes hold for a pair: where it stands, and whether it is a trigger's, so that
+    // matching a pair with last step's never reads last step's list.
+    static std::uint32_t Code(std::size_t index, bool trigger) {
+        return static_cast<std::uint32_t>(index << 1) | static_cast<std::uint32_t>(trigger);
+    }
 
     void Send(const Pair& p, Phase phase, std::uint32_t current);
     bool Alive(const Pair& p) const;
@@ -94,6 +105,7 @@ private:
     std::vector<const btPersistentManifold*> touching_; // this step's manifolds with points
     PairIndex currentIndex_, previousIndex_;
     std::vector<std::uint8_t> matched_; // last step's pairs found again this step
+    std::size_t compoundPairs_ = 0;     // found last step with a compound's child: those Confirm may keep
     std::vector<ContactSample> samples_;
     std::vector<std::uint32_t> forgotten_;
     std::uint64_t forgetCount_ = 0;
@@ -104,16 +116,19 @@ private:
 
 template <class Check> void ContactTracker::Confirm(Check stillTouching) {
     for (std::uint32_t j = 0; j < previous_.size(); ++j) {
+        if (matched_[j]) continue; // most are: leave their entries untouched
         const Pair& before = previous_[j];
-        if (before.trigger || matched_[j] || Forgotten(before)) continue;
+        if (before.trigger || Forgotten(before)) continue;
         if (!stillTouching(*before.a, *before.b)) continue;
         matched_[j] = 1;
         Pair kept = before;
         kept.manifold = nullptr;
         kept.firstSample = kept.sampleCount = 0;
         kept.before = j;
-        currentIndex_.FindOrAdd(kept.key, static_cast<std::uint32_t>(current_.size()));
+        kept.triggerBefore = false;
+        currentIndex_.FindOrAdd(kept.key, Code(current_.size(), false));
         current_.push_back(kept);
+        ++compoundPairs_;
     }
 }
 

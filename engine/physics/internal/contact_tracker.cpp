@@ -121,22 +121,24 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     for (int i = 0; i < manifolds; ++i)
         if (const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             m->getNumContacts() > 0) {
-            touching_.push_back(m);
+            touching_.emplace_back(m, i);
             Prefetch(BulletSlots::UserPointer(m->getBody0()));
             Prefetch(BulletSlots::UserPointer(m->getBody1()));
         }
-    // Sized for the pairs that can be found, kept ones included, not for every manifold: a small
-    // table stays in the nearest cache.
-    currentIndex_.Reset(touching_.size() + compoundPairs_);
+    currentKeys_.clear();
+    ++gathers_;
+    if (memos_.size() < static_cast<std::size_t>(manifolds))
+        memos_.resize(static_cast<std::size_t>(manifolds));
+    compoundIndex_.Reset(compoundPairs_);
     compoundPairs_ = 0;
     const std::size_t touching = touching_.size();
     for (std::size_t k = 0; k < touching; ++k) {
         if (k + PREFETCH_NEAR < touching) {
-            const btPersistentManifold& ahead = *touching_[k + PREFETCH_NEAR];
+            const btPersistentManifold& ahead = *touching_[k + PREFETCH_NEAR].first;
             Prefetch(ahead.getBody0()->getUserPointer());
             Prefetch(ahead.getBody1()->getUserPointer());
         }
-        const btPersistentManifold* m = touching_[k];
+        const auto [m, slot] = touching_[k];
         const int points = m->getNumContacts();
         const Proxy* pa = ProxyOf(m->getBody0());
         const Proxy* pb = ProxyOf(m->getBody1());
@@ -145,7 +147,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         Collider* a = pa->children ? pa->Resolve(m->getContactPoint(0).m_index0) : pa->single;
         Collider* b = pb->children ? pb->Resolve(m->getContactPoint(0).m_index1) : pb->single;
         if (!a || !b || a == b) continue;
-        if (pa->children || pb->children) ++compoundPairs_;
+        const bool compound = pa->children || pb->children;
+        if (compound) ++compoundPairs_;
         const bool trigger = pa->trigger || pb->trigger;
         if (trigger) {
             // Triggers report true overlap, not the contact margin Bullet keeps around shapes.
@@ -157,14 +160,19 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         const std::uint32_t serialA = SerialOf(*pa, *a), serialB = SerialOf(*pb, *b);
         const bool swap = serialA > serialB;
         const std::uint64_t key = KeyOf(serialA, serialB);
-        // Two manifolds can name the same pair (a mesh against a shape in two places): keep one.
+        // Two manifolds can name the same pair when one is a compound's (a child against a mesh
+        // in two places): keep one. Two single colliders share one manifold.
         const std::uint32_t code = Code(current_.size(), trigger);
-        if (currentIndex_.FindOrAdd(key, code) != code) continue;
+        if (compound && compoundIndex_.FindOrAdd(key, code) != code) continue;
         // Filled where it lives: a pair built aside and copied in stalls on every field.
         Pair& p = current_.emplace_back();
         p.key = key;
+        currentKeys_.push_back({key, code});
         // Matched here, while the key is at hand, so that confirming and delivering look up nothing.
-        if (const std::uint32_t before = previousIndex_.Find(key); before != PairIndex::NONE) {
+        Memo& memo = memos_[static_cast<std::size_t>(slot)];
+        const std::uint32_t before = FindBefore(memo, key);
+        memo = {key, gathers_, code};
+        if (before != PairIndex::NONE) {
             p.before = before >> 1;
             p.triggerBefore = (before & 1) != 0;
             matched_[p.before] = 1;
@@ -198,6 +206,16 @@ ContactSample ReadSample(const btPersistentManifold& m, int index, bool swapped)
 }
 
 } // namespace
+
+std::uint32_t ContactTracker::FindBefore(const Memo& memo, std::uint64_t key) {
+    if (memo.step + 1 == gathers_ && memo.key == key) return memo.code;
+    if (!previousIndexed_) {
+        previousIndexed_ = true;
+        previousIndex_.Reset(previousKeys_.size());
+        for (const Keyed& k : previousKeys_) previousIndex_.FindOrAdd(k.key, k.code);
+    }
+    return previousIndex_.Find(key);
+}
 
 void ContactTracker::Preserve() {
     if (!delivering_ || preserved_) return;
@@ -282,7 +300,8 @@ void ContactTracker::Deliver() {
     leftBefore.clear();
     if (forgotten_.empty()) forgotten_.swap(leftBefore);
     previous_.swap(current_);
-    std::swap(previousIndex_, currentIndex_);
+    previousKeys_.swap(currentKeys_);
+    previousIndexed_ = false;
 }
 
 void ContactTracker::Send(const Pair& p, Phase phase, std::uint32_t current) {

@@ -101,9 +101,29 @@ private:
     bool Alive(const Pair& p) const;
     bool Forgotten(const Pair& p) const;
 
+    // A pair's key and what an index holds for it.
+    struct Keyed {
+        std::uint64_t key;
+        std::uint32_t code;
+    };
+    // What the manifold at an index of Bullet's list stood for at a step: a manifold that
+    // touches on from step to step stays where it was, and finds its last pair there.
+    struct Memo {
+        std::uint64_t key = 0;
+        std::uint64_t step = 0; // none yet
+        std::uint32_t code = 0;
+    };
+    // Last step's pair with `key`, read from the memo when it is that step's, else looked up.
+    std::uint32_t FindBefore(const Memo& memo, std::uint64_t key);
+
     std::vector<Pair> current_, previous_;
-    std::vector<const btPersistentManifold*> touching_; // this step's manifolds with points
-    PairIndex currentIndex_, previousIndex_;
+    std::vector<Keyed> currentKeys_, previousKeys_;                     // the pairs' keys, side by side
+    std::vector<std::pair<const btPersistentManifold*, int>> touching_; // manifolds with points
+    std::vector<Memo> memos_;                                           // by manifold index
+    std::uint64_t gathers_ = 1;                                         // past any memo's step + 1
+    PairIndex compoundIndex_; // this step's pairs with a compound's child, which may come twice
+    PairIndex previousIndex_; // last step's pairs, built when a memo cannot tell
+    bool previousIndexed_ = false;
     std::vector<std::uint8_t> matched_; // last step's pairs found again this step
     std::size_t compoundPairs_ = 0;     // found last step with a compound's child: those Confirm may keep
     std::vector<ContactSample> samples_;
@@ -126,7 +146,7 @@ template <class Check> void ContactTracker::Confirm(Check stillTouching) {
         kept.firstSample = kept.sampleCount = 0;
         kept.before = j;
         kept.triggerBefore = false;
-        currentIndex_.FindOrAdd(kept.key, Code(current_.size(), false));
+        currentKeys_.push_back({kept.key, Code(current_.size(), false)});
         current_.push_back(kept);
         ++compoundPairs_;
     }

@@ -40,7 +40,7 @@ detail::ShapeDesc CapsuleCollider::Describe(Vector3 lossyScale) const {
     const int axis = std::clamp(static_cast<int>(direction), 0, 2);
     detail::ShapeDesc d;
     d.kind = detail::ShapeKind::Capsule;
-    d.axis = axis;
+    d.axis = static_cast<std::int8_t>(axis);
     d.center = Vector3::Scale(center, lossyScale);
     d.radius = std::fabs(radius) * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
     d.height = std::fabs(height) * s[axis];

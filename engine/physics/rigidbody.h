@@ -24,9 +24,10 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
-    float mass = 1.0f;         // kilograms, above zero
-    float drag = 0.0f;         // linear damping, per second
-    float angularDrag = 0.05f; // angular damping, per second
+    // The settings below are compared every physics step: they start a cache line of their own.
+    alignas(64) float mass = 1.0f; // kilograms, above zero
+    float drag = 0.0f;             // linear damping, per second
+    float angularDrag = 0.05f;     // angular damping, per second
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None; // world axes

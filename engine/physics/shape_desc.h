@@ -18,14 +18,14 @@ enum class ShapeKind : std::uint8_t { None, Box, Sphere, Capsule, Mesh, ConvexMe
 
 struct ShapeDesc {
     ShapeKind kind = ShapeKind::None;
-    Vector3 center;      // offset from the object's origin in its own axes, scaled
-    Vector3 halfExtents; // box
-    float radius = 0;    // sphere, capsule
-    float height = 0;    // capsule, caps included
-    int axis = 1;        // capsule: 0 x, 1 y, 2 z
-    std::shared_ptr<const MeshData> mesh;
-    Vector3 scale = Vector3::One(); // mesh vertices
     bool upright = false;           // ignores the object's rotation (the character capsule)
+    std::int8_t axis = 1;           // capsule: 0 x, 1 y, 2 z
+    Vector3 center;                 // offset from the object's origin in its own axes, scaled
+    Vector3 halfExtents;            // box
+    float radius = 0;               // sphere, capsule
+    float height = 0;               // capsule, caps included
+    Vector3 scale = Vector3::One(); // mesh vertices
+    std::shared_ptr<const MeshData> mesh;
 
     bool operator==(const ShapeDesc&) const = default;
 };

@@ -7,9 +7,12 @@
 namespace engine {
 
 GameObject::GameObject(World& world, Scene* scene, std::string name)
-    : world_(world), scene_(scene), name_(std::move(name)), transform_(*this) {}
+    : world_(world), transform_(*this), scene_(scene), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+// Components go first, while the object they belong to is still whole.
+GameObject::~GameObject() {
+    components_.clear();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())

@@ -56,16 +56,18 @@ private:
     int RootSiblingIndex() const;
     void SetRootSiblingIndex(int index);
 
+    // Laid out for the per-step walks (physics, drawing): the layer and the components on the
+    // first cache line, the pose on the next.
     World& world_;
-    Scene* scene_;
-    std::string name_;
-    std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
-    std::size_t rootSlot_ = 0; // where it stands in its scene's roots, while a root
-    Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    alignas(64) Transform transform_;
+    Scene* scene_;
+    std::size_t rootSlot_ = 0; // where it stands in its scene's roots, while a root
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {

@@ -73,12 +73,13 @@ private:
     friend class World;
     void Detach();
 
+    // The parent and the local pose share one cache line: every physics step reads them.
     GameObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    std::vector<Transform*> children_;
 };
 
 } // namespace engine

@@ -13,15 +13,9 @@ namespace engine::physics::detail {
 
 namespace {
 
-void SwapRemove(std::vector<Collider*>& list, std::size_t index) {
+template <class State> void SwapRemove(std::vector<State*>& list, std::size_t index) {
     list[index] = list.back();
-    ColliderStateOf(*list[index]).index = index;
-    list.pop_back();
-}
-
-void SwapRemove(std::vector<Rigidbody*>& list, std::size_t index) {
-    list[index] = list.back();
-    BodyStateOf(*list[index]).index = index;
+    list[index]->index = index;
     list.pop_back();
 }
 
@@ -44,8 +38,8 @@ Backend::Backend(World& world) : world_(world) {
 
 Backend::~Backend() {
     // Components normally leave before their world's systems go; cut any stragglers loose.
-    while (!colliders_.empty()) RemoveCollider(*colliders_.back());
-    while (!bodies_.empty()) RemoveBody(*bodies_.back());
+    while (!colliders_.empty()) RemoveCollider(*colliders_.back()->owner);
+    while (!bodies_.empty()) RemoveBody(*bodies_.back()->owner);
     dynamics_.reset();
     solver_.reset();
     broadphase_.reset();
@@ -61,7 +55,8 @@ void Backend::AddCollider(Collider& c) {
     if (++nextSerial_ == 0) ++nextSerial_; // zero means "not registered"
     s.serial = nextSerial_;
     s.index = colliders_.size();
-    colliders_.push_back(&c);
+    s.transform = &c.gameObject().transform();
+    colliders_.push_back(&s);
     s.placement = Placement::Unresolved;
     unresolved_.push_back(&c);
 }
@@ -81,7 +76,8 @@ void Backend::AddBody(Rigidbody& rb) {
     if (b.registered) return;
     b.registered = true;
     b.index = bodies_.size();
-    bodies_.push_back(&rb);
+    b.transform = &rb.gameObject().transform();
+    bodies_.push_back(&b);
     ApplySettings(b);
     adopting_.push_back(&rb);
     MarkBodyDirty(b);
@@ -173,11 +169,10 @@ void Backend::Flush() {
     if (matrixDirty_) {
         // Pairs were filtered when they began: make Bullet find them again under the new matrix.
         matrixDirty_ = false;
-        for (Collider* c : colliders_)
-            if (auto& s = ColliderStateOf(*c); s.object && s.placement == Placement::Standalone)
-                RefreshProxy(s);
-        for (Rigidbody* rb : bodies_)
-            if (auto& b = BodyStateOf(*rb); b.inWorld) RefreshProxy(b);
+        for (ColliderState* s : colliders_)
+            if (s->object && s->placement == Placement::Standalone) RefreshProxy(*s);
+        for (BodyState* b : bodies_)
+            if (b->inWorld) RefreshProxy(*b);
     }
 }
 

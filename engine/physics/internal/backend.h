@@ -112,8 +112,9 @@ private:
     PairFilter filter_;
     ContactTracker contacts_;
 
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
+    // The states themselves, so that the per-step walks reach them without a detour.
+    std::vector<ColliderState*> colliders_;
+    std::vector<BodyState*> bodies_;
     std::vector<Collider*> unresolved_;
     std::vector<BodyState*> dirtyBodies_;
     std::vector<Rigidbody*> adopting_;               // bodies enabled since the last flush

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/internal/convert.h"
+#include "engine/physics/internal/prefetch.h"
 #include "engine/physics/internal/state.h"
 #include "engine/scene/game_object.h"
 
@@ -41,6 +42,12 @@ Vector3 VelocityOf(const Proxy& p) {
     return FromBt(p.body->body->getLinearVelocity());
 }
 
+// The lower serial first, so that either order names the pair alike.
+std::uint64_t KeyOf(std::uint32_t serialA, std::uint32_t serialB) {
+    return serialA > serialB ? (static_cast<std::uint64_t>(serialB) << 32) | serialA
+                             : (static_cast<std::uint64_t>(serialA) << 32) | serialB;
+}
+
 std::uint32_t SerialOf(const Proxy& p, const Collider& c) {
     return p.children ? ColliderStateOf(c).serial : p.serial;
 }
@@ -57,20 +64,32 @@ void PairIndex::Reset(std::size_t count) {
         for (Slot& s : slots_) s.stamp = 0;
         stamp_ = 1;
     }
-    if (slots_.size() >= 2 * count && !slots_.empty()) return;
+    count_ = 0;
+    // Filled to at most two thirds: short probes, and few cache lines for the keys to spread over.
+    const std::size_t needed = count + count / 2 + 1;
+    if (slots_.size() < needed || slots_.size() > 4 * needed) Resize(needed);
+}
+
+void PairIndex::Resize(std::size_t needed) {
     std::size_t size = 64;
     int bits = 6;
-    while (size < 2 * count) size *= 2, ++bits;
-    slots_.assign(size, Slot{});
+    while (size < needed) size *= 2, ++bits;
+    std::vector<Slot> old(size, Slot{});
+    old.swap(slots_);
     shift_ = 64 - bits;
+    count_ = 0;
+    for (const Slot& s : old)
+        if (s.stamp == stamp_) FindOrAdd(s.key, s.index);
 }
 
 std::uint32_t PairIndex::FindOrAdd(std::uint64_t key, std::uint32_t index) {
+    if (3 * (count_ + 1) > 2 * slots_.size()) Resize(2 * slots_.size());
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = Home(key);; i = (i + 1) & mask) {
         Slot& s = slots_[i];
         if (s.stamp != stamp_) {
             s = {key, index, stamp_};
+            ++count_;
             return index;
         }
         if (s.key == key) return s.index;
@@ -96,14 +115,30 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     current_.clear();
     matched_.assign(previous_.size(), 0);
     const int manifolds = dispatcher.getNumManifolds();
-    currentIndex_.Reset(static_cast<std::size_t>(manifolds));
     // Most manifolds hold no point. Finding those that do in a pass of its own lets their
     // counts load side by side, not one at a time between the heavier work on each pair.
     touching_.clear();
     for (int i = 0; i < manifolds; ++i)
-        if (const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i); m->getNumContacts() > 0)
-            touching_.push_back(m);
-    for (const btPersistentManifold* m : touching_) {
+        if (const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            m->getNumContacts() > 0) {
+            touching_.emplace_back(m, i);
+            Prefetch(BulletSlots::UserPointer(m->getBody0()));
+            Prefetch(BulletSlots::UserPointer(m->getBody1()));
+        }
+    currentKeys_.clear();
+    ++gathers_;
+    if (memos_.size() < static_cast<std::size_t>(manifolds))
+        memos_.resize(static_cast<std::size_t>(manifolds));
+    compoundIndex_.Reset(compoundPairs_);
+    compoundPairs_ = 0;
+    const std::size_t touching = touching_.size();
+    for (std::size_t k = 0; k < touching; ++k) {
+        if (k + PREFETCH_NEAR < touching) {
+            const btPersistentManifold& ahead = *touching_[k + PREFETCH_NEAR].first;
+            Prefetch(ahead.getBody0()->getUserPointer());
+            Prefetch(ahead.getBody1()->getUserPointer());
+        }
+        const auto [m, slot] = touching_[k];
         const int points = m->getNumContacts();
         const Proxy* pa = ProxyOf(m->getBody0());
         const Proxy* pb = ProxyOf(m->getBody1());
@@ -112,6 +147,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         Collider* a = pa->children ? pa->Resolve(m->getContactPoint(0).m_index0) : pa->single;
         Collider* b = pb->children ? pb->Resolve(m->getContactPoint(0).m_index1) : pb->single;
         if (!a || !b || a == b) continue;
+        const bool compound = pa->children || pb->children;
+        if (compound) ++compoundPairs_;
         const bool trigger = pa->trigger || pb->trigger;
         if (trigger) {
             // Triggers report true overlap, not the contact margin Bullet keeps around shapes.
@@ -122,15 +159,24 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
         }
         const std::uint32_t serialA = SerialOf(*pa, *a), serialB = SerialOf(*pb, *b);
         const bool swap = serialA > serialB;
-        Pair p;
-        p.key = swap ? (static_cast<std::uint64_t>(serialB) << 32) | serialA
-                     : (static_cast<std::uint64_t>(serialA) << 32) | serialB;
-        // Two manifolds can name the same pair (a mesh against a shape in two places): keep one.
-        const auto index = static_cast<std::uint32_t>(current_.size());
-        if (currentIndex_.FindOrAdd(p.key, index) != index) continue;
+        const std::uint64_t key = KeyOf(serialA, serialB);
+        // Two manifolds can name the same pair when one is a compound's (a child against a mesh
+        // in two places): keep one. Two single colliders share one manifold.
+        const std::uint32_t code = Code(current_.size(), trigger);
+        if (compound && compoundIndex_.FindOrAdd(key, code) != code) continue;
+        // Filled where it lives: a pair built aside and copied in stalls on every field.
+        Pair& p = current_.emplace_back();
+        p.key = key;
+        currentKeys_.push_back({key, code});
         // Matched here, while the key is at hand, so that confirming and delivering look up nothing.
-        p.before = previousIndex_.Find(p.key);
-        if (p.before != PairIndex::NONE) matched_[p.before] = 1;
+        Memo& memo = memos_[static_cast<std::size_t>(slot)];
+        const std::uint32_t before = FindBefore(memo, key);
+        memo = {key, gathers_, code};
+        if (before != PairIndex::NONE) {
+            p.before = before >> 1;
+            p.triggerBefore = (before & 1) != 0;
+            matched_[p.before] = 1;
+        }
         p.a = swap ? b : a;
         p.b = swap ? a : b;
         p.trigger = trigger;
@@ -143,7 +189,6 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
             p.manifold = m;
             p.swapped = swap;
         }
-        current_.push_back(p);
     }
 }
 
@@ -161,6 +206,16 @@ ContactSample ReadSample(const btPersistentManifold& m, int index, bool swapped)
 }
 
 } // namespace
+
+std::uint32_t ContactTracker::FindBefore(const Memo& memo, std::uint64_t key) {
+    if (memo.step + 1 == gathers_ && memo.key == key) return memo.code;
+    if (!previousIndexed_) {
+        previousIndexed_ = true;
+        previousIndex_.Reset(previousKeys_.size());
+        for (const Keyed& k : previousKeys_) previousIndex_.FindOrAdd(k.key, k.code);
+    }
+    return previousIndex_.Find(key);
+}
 
 void ContactTracker::Preserve() {
     if (!delivering_ || preserved_) return;
@@ -205,17 +260,31 @@ void ContactTracker::Deliver() {
     delivering_ = true;
     preserved_ = false;
     for (std::uint32_t i = 0; i < current_.size(); ++i) {
+        if (i + PREFETCH_FAR < current_.size()) {
+            const Pair& ahead = current_[i + PREFETCH_FAR];
+            Prefetch(ahead.a);
+            Prefetch(ahead.b);
+        }
+        if (i + PREFETCH_NEAR < current_.size()) {
+            const Pair& ahead = current_[i + PREFETCH_NEAR];
+            Prefetch(&ahead.a->gameObject().components());
+            Prefetch(&ahead.b->gameObject().components());
+        }
+        if (i + PREFETCH_NEXT < current_.size()) {
+            const Pair& ahead = current_[i + PREFETCH_NEXT];
+            Prefetch(ahead.a->gameObject().components().data());
+            Prefetch(ahead.b->gameObject().components().data());
+        }
         const Pair& now = current_[i];
         const std::uint32_t j = now.before;
         if (j == PairIndex::NONE) {
             Send(now, Phase::Enter, i);
             continue;
         }
-        const Pair& before = previous_[j];
-        if (now.trigger == before.trigger) {
+        if (now.trigger == now.triggerBefore) {
             Send(now, Phase::Stay, i);
         } else {
-            Send(before, Phase::Exit, PairIndex::NONE);
+            Send(previous_[j], Phase::Exit, PairIndex::NONE);
             Send(now, Phase::Enter, i);
         }
     }
@@ -231,7 +300,8 @@ void ContactTracker::Deliver() {
     leftBefore.clear();
     if (forgotten_.empty()) forgotten_.swap(leftBefore);
     previous_.swap(current_);
-    std::swap(previousIndex_, currentIndex_);
+    previousKeys_.swap(currentKeys_);
+    previousIndexed_ = false;
 }
 
 void ContactTracker::Send(const Pair& p, Phase phase, std::uint32_t current) {

@@ -19,8 +19,9 @@ class Backend;
 
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
-// What one Bullet collision object stands for; kept in its user pointer.
-struct Proxy {
+// What one Bullet collision object stands for; kept in its user pointer. The contact scan
+// reads it for every touching pair: it fills one cache line.
+struct alignas(64) Proxy {
     Motion motion = Motion::Static;
     bool trigger = false;
     bool character = false;
@@ -51,20 +52,21 @@ enum class Placement : std::uint8_t {
     Solid,      // part of its body's shape
 };
 
-struct ColliderState {
+// The first two cache lines hold what every step's sync compares.
+struct alignas(64) ColliderState {
     explicit ColliderState(Collider& c) : owner(&c) {}
 
     Collider* owner;
-    std::uint32_t serial = 0; // nonzero while registered; new on every registration
-    std::size_t index = 0;    // in Backend::colliders_
     Placement placement = Placement::Out;
-    BodyState* body = nullptr; // shaped or followed body
-    int childIndex = -1;       // in the body's compound
-
-    ShapeDesc desc; // as built
     bool trigger = false;
     int layer = 0;
+    const Transform* transform = nullptr; // its object's, while registered
+    ShapeDesc desc;                       // as built
     std::unique_ptr<btCollisionShape> shape;
+    BodyState* body = nullptr; // shaped or followed body
+    std::uint32_t serial = 0;  // nonzero while registered; new on every registration
+    int childIndex = -1;       // in the body's compound
+    std::size_t index = 0;     // in Backend::colliders_
     std::unique_ptr<btStridingMeshInterface> meshArray;
 
     // Standalone only.
@@ -100,27 +102,28 @@ struct BodyState {
     explicit BodyState(Rigidbody& rb);
     ~BodyState();
 
-    Rigidbody* owner;
-    bool registered = false;
-    std::size_t index = 0; // in Backend::bodies_
-    bool inWorld = false;  // added to the Bullet world
-    bool shapeDirty = true;
-
-    btEmptyShape empty;
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> solids;    // in compound child order
-    std::vector<Collider*> followers; // triggers and meshes that follow this body
+    btEmptyShape empty; // the shape while it has no solid collider; outlives `body`
     Proxy proxy;
-
-    BodySettings applied;
-    bool appliedOnce = false;
-    Vector3 position; // the transform's pose as last written or read
+    // The line after the proxy holds all that the write-back reads and writes.
+    alignas(64) std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    Transform* transform = nullptr; // its object's, while registered
+    Vector3 position;               // the transform's pose as last written or read
     Quaternion rotation;
-    int stillSteps = 0; // a kinematic body's steps without a move
+    bool inWorld = false; // added to the Bullet world
+    bool appliedOnce = false;
     bool hasMovePosition = false, hasMoveRotation = false;
+    int stillSteps = 0; // a kinematic body's steps without a move
+    // The sync compares the settings on the line after that.
+    Rigidbody* owner;
+    BodySettings applied;
+    bool registered = false;
+    bool shapeDirty = true;
     Vector3 movePosition;
     Quaternion moveRotation;
+    std::size_t index = 0;            // in Backend::bodies_
+    std::vector<Collider*> solids;    // in compound child order
+    std::vector<Collider*> followers; // triggers and meshes that follow this body
 
     Motion motion() const { return applied.isKinematic ? Motion::Kinematic : Motion::Dynamic; }
 };

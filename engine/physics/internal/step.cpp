@@ -3,6 +3,7 @@
 
 #include "engine/physics/internal/backend.h"
 #include "engine/physics/internal/poses.h"
+#include "engine/physics/internal/prefetch.h"
 #include "engine/scene/game_object.h"
 
 namespace engine::physics::detail {
@@ -21,9 +22,16 @@ void Backend::SyncTransforms(bool forQuery) {
     // looked for at the first move (most steps have none).
     sleepersKnown_ = false;
     // Colliders first: a changed shape, trigger flag or layer may restructure a body.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        ColliderState& s = ColliderStateOf(c);
+    const std::size_t colliders = colliders_.size();
+    for (std::size_t i = 0; i < colliders; ++i) {
+        if (i + PREFETCH_FAR < colliders) Prefetch(colliders_[i + PREFETCH_FAR], 2);
+        if (i + PREFETCH_NEAR < colliders) {
+            const ColliderState& ahead = *colliders_[i + PREFETCH_NEAR];
+            Prefetch(ahead.owner, 2);
+            Prefetch(ahead.transform);
+        }
+        ColliderState& s = *colliders_[i];
+        Collider& c = *s.owner;
         if (s.placement == Placement::Unresolved) continue;
         if (c.isTrigger != s.trigger && !Access::IsCharacter(c)) {
             Unplace(c);
@@ -31,12 +39,23 @@ void Backend::SyncTransforms(bool forQuery) {
             continue;
         }
         // Asked every step, changed hardly ever: the rebuild stays out of this loop.
-        const Vector3 scale = ScaleOf(c.gameObject().transform());
+        const Vector3 scale = ScaleOf(*s.transform);
         if (!ShapeCurrent(c, s, scale)) RefreshShape(c, scale);
         if (s.placement == Placement::Standalone) SyncStandalone(s, forQuery);
     }
     Flush();
-    for (Rigidbody* rb : bodies_) SyncBody(BodyStateOf(*rb), forQuery);
+    const std::size_t bodies = bodies_.size();
+    for (std::size_t i = 0; i < bodies; ++i) {
+        if (i + PREFETCH_FAR < bodies) Prefetch(&bodies_[i + PREFETCH_FAR]->proxy, 3);
+        if (i + PREFETCH_NEAR < bodies) {
+            const BodyState& ahead = *bodies_[i + PREFETCH_NEAR];
+            Prefetch(&ahead.owner->mass);
+            Prefetch(ahead.transform);
+            Prefetch(&ahead.body->getLinearVelocity());
+        }
+        if (i + PREFETCH_NEXT < bodies) Prefetch(&bodies_[i + PREFETCH_NEXT]->transform->gameObject());
+        SyncBody(*bodies_[i], forQuery);
+    }
 }
 
 void Backend::SyncStandalone(ColliderState& s, bool forQuery) {
@@ -71,12 +90,12 @@ void Backend::SyncBody(BodyState& b, bool forQuery) {
     if (!b.appliedOnce || !(SettingsOf(*b.owner) == b.applied)) ApplySettings(b);
     if (!b.inWorld) return;
     btRigidBody& body = *b.body;
-    GameObject& go = b.owner->gameObject();
+    Transform& t = *b.transform;
+    GameObject& go = t.gameObject();
     if (go.layer() != b.proxy.layer) {
         b.proxy.layer = go.layer();
         RefreshProxy(b);
     }
-    Transform& t = go.transform();
     if (b.hasMovePosition) t.SetPosition(b.movePosition);
     if (b.hasMoveRotation) t.SetRotation(b.moveRotation);
     b.hasMovePosition = b.hasMoveRotation = false;
@@ -112,8 +131,8 @@ void Backend::WakeAround(const btCollisionObject& moved, const btTransform& to) 
         // Nothing in a sync puts a body to sleep: none asleep now, none to wake until it ends.
         sleepersKnown_ = true;
         sleepersAround_ = false;
-        for (Rigidbody* rb : bodies_) {
-            const BodyState& b = BodyStateOf(*rb);
+        for (const BodyState* body : bodies_) {
+            const BodyState& b = *body;
             if (b.inWorld && !b.applied.isKinematic && b.body->getActivationState() == ISLAND_SLEEPING) {
                 sleepersAround_ = true;
                 break;
@@ -212,10 +231,19 @@ void Backend::WriteBack() {
         t.SetRotation(FromBt(pose.getRotation()));
     };
     nested_.clear();
-    for (Rigidbody* rb : bodies_) {
-        BodyState& b = BodyStateOf(*rb);
-        if (!b.inWorld || b.applied.isKinematic || !b.body->isActive()) continue;
-        Transform& t = rb->gameObject().transform();
+    const std::size_t bodies = bodies_.size();
+    for (std::size_t i = 0; i < bodies; ++i) {
+        if (i + PREFETCH_FAR < bodies) Prefetch(&bodies_[i + PREFETCH_FAR]->compound);
+        if (i + PREFETCH_NEAR < bodies) {
+            const BodyState& ahead = *bodies_[i + PREFETCH_NEAR];
+            Prefetch(ahead.transform);
+            Prefetch(&ahead.body->getWorldTransform(), 2);
+            Prefetch(BulletSlots::ActivationState(ahead.body.get()));
+        }
+        BodyState& b = *bodies_[i];
+        // Bullet's flags, not the settings: they sit on the line that says whether it is awake.
+        if (!b.inWorld || b.body->isKinematicObject() || !b.body->isActive()) continue;
+        Transform& t = *b.transform;
         if (t.parent()) {
             int depth = 0;
             for (const Transform* up = t.parent(); up; up = up->parent()) ++depth;
@@ -231,9 +259,9 @@ void Backend::WriteBack() {
     // Bodies inside other bodies (a ragdoll's bones): parents first, so a child's pose is the
     // last word on where it is.
     std::sort(nested_.begin(), nested_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [depth, b] : nested_) write(*b, b->owner->gameObject().transform());
+    for (auto& [depth, b] : nested_) write(*b, *b->transform);
     for (auto& [depth, b] : nested_) {
-        const Transform& t = b->owner->gameObject().transform();
+        const Transform& t = *b->transform;
         b->position = t.position();
         b->rotation = t.rotation();
     }
@@ -242,8 +270,8 @@ void Backend::WriteBack() {
 void Backend::SetGravity(Vector3 gravity) {
     dynamics_->setGravity(ToBt(gravity));
     // Bullet only tells awake bodies.
-    for (Rigidbody* rb : bodies_) {
-        BodyState& b = BodyStateOf(*rb);
+    for (BodyState* body : bodies_) {
+        BodyState& b = *body;
         if (!b.applied.useGravity || b.applied.isKinematic) continue;
         b.body->setGravity(ToBt(gravity));
         if (b.inWorld) b.body->activate(true);

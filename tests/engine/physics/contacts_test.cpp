@@ -231,6 +231,35 @@ TEST_F(ContactsTest, ABodyLeavingTheFloorGetsOneExit) {
     EXPECT_EQ(log->Count("Exit Floor"), 1);
 }
 
+// Bodies leaving the floor free their pairs, and Bullet moves other pairs into the gaps: the
+// bodies still resting there hear Stay every step, never a second Enter or an Exit.
+TEST_F(ContactsTest, RestingBodiesStayInContactWhileOthersLeaveTheFloorAndLandAgain) {
+    Floor();
+    std::vector<Rigidbody*> jumpers;
+    std::vector<Recorder*> jumperLogs, sitterLogs;
+    for (int i = 0; i < 4; ++i) {
+        SphereCollider* ball = Sphere("Jumper", {-6.0f + 3.0f * static_cast<float>(i), 0.5f, 0}, 0.5f);
+        jumpers.push_back(Body(ball));
+        jumperLogs.push_back(Record(ball));
+    }
+    for (int i = 0; i < 4; ++i) {
+        SphereCollider* ball = Sphere("Sitter", {-6.0f + 3.0f * static_cast<float>(i), 0.5f, 6}, 0.5f);
+        Body(ball)->sleepThreshold = 0;
+        sitterLogs.push_back(Record(ball));
+    }
+    Steps(20);
+    for (Recorder* log : sitterLogs) log->events.clear();
+    for (int round = 0; round < 3; ++round) {
+        for (Rigidbody* body : jumpers) body->AddForce({0, 6, 0}, ForceMode::VelocityChange);
+        Steps(80);
+    }
+    for (Recorder* log : jumperLogs) {
+        EXPECT_EQ(log->Count("Enter Floor"), 4);
+        EXPECT_EQ(log->Count("Exit Floor"), 3);
+    }
+    for (Recorder* log : sitterLogs) EXPECT_EQ(log->Names(), std::vector<std::string>(240, "Stay Floor"));
+}
+
 // Listeners join a contact where it stands: one added, or enabled again, while two colliders
 // touch hears Stay (never Enter); one switched off or removed hears nothing, not even the exit.
 TEST_F(ContactsTest, AListenerAddedOrSwitchedDuringAContactHearsItFromWhereItStands) {

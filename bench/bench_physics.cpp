@@ -166,7 +166,9 @@ void Physics200Bodies(benchmark::State& state) {
     state.counters["callbacks_per_step"] = static_cast<double>(ours.Calls() - callsBefore) / steps;
     state.SetLabel("target: ratio <= 1.05 (our step against Bullet's own)");
 }
-BENCHMARK(Physics200Bodies)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Two seconds of steps whatever the run's default: a ratio of two sums settles slowly on a
+// machine whose load comes and goes.
+BENCHMARK(Physics200Bodies)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

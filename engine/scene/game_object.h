@@ -56,8 +56,8 @@ private:
     int RootSiblingIndex() const;
     void SetRootSiblingIndex(int index);
 
-    // Laid out for the per-step walks (physics, drawing): the layer and the components on the
-    // first cache line, the pose on the next.
+    // Laid out for the physics step, which reads every body's object: the layer and the
+    // components on the first cache line, the pose on the next.
     World& world_;
     int layer_ = 0;
     bool activeSelf_ = true;

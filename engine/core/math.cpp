@@ -56,12 +56,6 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::Cross(u, t);
 }
 
-Quaternion Quaternion::Normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return Identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of R = Ry * Rx * Rz.
     Quaternion q = Normalized();

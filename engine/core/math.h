@@ -87,7 +87,12 @@ struct Quaternion {
     // Degrees in [0, 360), the inverse of Euler.
     Vector3 EulerAngles() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
-    Quaternion Normalized() const;
+    // Inline: the physics write-back calls it for every body, every step.
+    Quaternion Normalized() const {
+        const float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return Identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
     Quaternion operator*(Quaternion o) const;
     Vector3 operator*(Vector3 v) const;

@@ -10,16 +10,16 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+void Transform::SetPositionUnderParent(Vector3 world) {
+    localPosition_ = parent_->InverseTransformPoint(world);
 }
 
 Quaternion Transform::rotation() const {
     return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
 }
 
-void Transform::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world.Normalized();
+void Transform::SetRotationUnderParent(Quaternion world) {
+    localRotation_ = (parent_->rotation().Inverse() * world).Normalized();
 }
 
 Vector3 Transform::lossyScale() const {

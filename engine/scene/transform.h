@@ -20,9 +20,20 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vector3 position() const;
-    void SetPosition(Vector3 world);
+    // Inline for an object without a parent: the physics write-back sets every body's pose, every step.
+    void SetPosition(Vector3 world) {
+        if (parent_)
+            SetPositionUnderParent(world);
+        else
+            localPosition_ = world;
+    }
     Quaternion rotation() const;
-    void SetRotation(Quaternion world);
+    void SetRotation(Quaternion world) {
+        if (parent_)
+            SetRotationUnderParent(world);
+        else
+            localRotation_ = world.Normalized();
+    }
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 lossyScale() const;
@@ -72,6 +83,8 @@ private:
     friend class GameObject;
     friend class World;
     void Detach();
+    void SetPositionUnderParent(Vector3 world);
+    void SetRotationUnderParent(Quaternion world);
 
     // The parent and the local pose share one cache line: every physics step reads them.
     GameObject& owner_;

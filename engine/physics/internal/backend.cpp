@@ -307,9 +307,13 @@ bool Backend::RefreshShape(Collider& c, Vector3 lossyScale) {
         RemoveBodyFromWorld(*s.body);
         MarkBodyDirty(*s.body);
     }
-    BuiltShape built = BuildShape(desc);
-    s.shape = std::move(built.shape);
-    s.meshArray = std::move(built.mesh);
+    s.shape = shapes_.Primitive(desc);
+    s.meshArray.reset();
+    if (!s.shape) {
+        BuiltShape built = BuildShape(desc);
+        s.shape = std::move(built.shape);
+        s.meshArray = std::move(built.mesh);
+    }
     s.desc = std::move(desc);
     if (s.placement == Placement::Standalone) {
         if (kindChanged && !Access::IsCharacter(c)) {

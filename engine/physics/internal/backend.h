@@ -12,6 +12,7 @@
 
 #include "engine/physics/internal/contact_tracker.h"
 #include "engine/physics/internal/pair_filter.h"
+#include "engine/physics/internal/shapes.h"
 #include "engine/physics/internal/state.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/raycast_hit.h"
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     PairFilter filter_;
     ContactTracker contacts_;
+    ShapeCache shapes_;
 
     // The states themselves, so that the per-step walks reach them without a detour.
     std::vector<ColliderState*> colliders_;

@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/physics/internal/convert.h"
@@ -73,6 +74,29 @@ BuiltShape BuildShape(const ShapeDesc& desc) {
     }
     }
     return out;
+}
+
+std::shared_ptr<btCollisionShape> ShapeCache::Primitive(const ShapeDesc& desc) {
+    const bool box = desc.kind == ShapeKind::Box;
+    if (!box && desc.kind != ShapeKind::Sphere && desc.kind != ShapeKind::Capsule) return {};
+    // Only what the shape is built from; bits, so that even a NaN size finds itself.
+    const Vector3 h = box ? desc.halfExtents : Vector3{};
+    const Key key{static_cast<std::uint32_t>(desc.kind) << 8 | static_cast<std::uint8_t>(desc.axis),
+                  std::bit_cast<std::uint32_t>(h.x),
+                  std::bit_cast<std::uint32_t>(h.y),
+                  std::bit_cast<std::uint32_t>(h.z),
+                  box ? 0u : std::bit_cast<std::uint32_t>(desc.radius),
+                  desc.kind == ShapeKind::Capsule ? std::bit_cast<std::uint32_t>(desc.height) : 0u};
+    std::weak_ptr<btCollisionShape>& slot = shapes_[key];
+    if (std::shared_ptr<btCollisionShape> alive = slot.lock()) return alive;
+    std::shared_ptr<btCollisionShape> shape = BuildShape(desc).shape;
+    slot = shape;
+    if (shapes_.size() >= sweepAt_) {
+        // Sizes that come and go (a collider being resized) leave dead entries behind.
+        std::erase_if(shapes_, [](const auto& entry) { return entry.second.expired(); });
+        sweepAt_ = std::max<std::size_t>(64, 2 * shapes_.size());
+    }
+    return shape;
 }
 
 btVector3 InertiaOf(const btCollisionShape& shape, float mass) {

@@ -60,13 +60,13 @@ struct alignas(64) ColliderState {
     Placement placement = Placement::Out;
     bool trigger = false;
     int layer = 0;
-    const Transform* transform = nullptr; // its object's, while registered
-    ShapeDesc desc;                       // as built
-    std::unique_ptr<btCollisionShape> shape;
-    BodyState* body = nullptr; // shaped or followed body
-    std::uint32_t serial = 0;  // nonzero while registered; new on every registration
-    int childIndex = -1;       // in the body's compound
-    std::size_t index = 0;     // in Backend::colliders_
+    const Transform* transform = nullptr;    // its object's, while registered
+    ShapeDesc desc;                          // as built
+    std::shared_ptr<btCollisionShape> shape; // a primitive's is shared with alike colliders
+    BodyState* body = nullptr;               // shaped or followed body
+    std::uint32_t serial = 0;                // nonzero while registered; new on every registration
+    int childIndex = -1;                     // in the body's compound
+    std::size_t index = 0;                   // in Backend::colliders_
     std::unique_ptr<btStridingMeshInterface> meshArray;
 
     // Standalone only.

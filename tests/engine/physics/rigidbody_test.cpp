@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -346,6 +347,26 @@ TEST_F(RigidbodyTest, CollidersOnChildrenShapeTheirParentsBody) {
     EXPECT_NEAR(right->transform().position().x - left->transform().position().x, 2.0f, 1e-3f);
     EXPECT_EQ(left->attachedRigidbody(), table->GetComponent<Rigidbody>());
     EXPECT_EQ(leftLog->Count("Enter Floor"), 1);
+}
+
+// Alike primitives share one Bullet shape: resizing one must build it its own, and leave its
+// twins, and the colliders made after it, at the size they ask for.
+TEST_F(RigidbodyTest, ResizingOneOfAlikeCollidersLeavesTheOthersTheirSize) {
+    Floor();
+    BoxCollider* grown = Box("Grown", {-3, 0.5f, 0}, {1, 1, 1});
+    BoxCollider* twin = Box("Twin", {3, 0.5f, 0}, {1, 1, 1});
+    SphereCollider* ball = Sphere("Ball", {0, 0.5f, 3}, 0.5f);
+    for (Collider* c : std::initializer_list<Collider*>{grown, twin, ball}) Body(c);
+    Steps(20);
+    grown->size = {3, 3, 3};
+    Steps(60);
+    BoxCollider* late = Box("Late", {0, 0.5f, -3}, {1, 1, 1});
+    Body(late);
+    Steps(60);
+    EXPECT_NEAR(grown->transform().position().y, 1.5f, 0.03f);
+    EXPECT_NEAR(twin->transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(late->transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
 }
 
 } // namespace

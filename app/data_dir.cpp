@@ -47,4 +47,11 @@ bool EnsureDataDir(const std::filesystem::path& dir, std::string& whyNot) {
     return true;
 }
 
+std::filesystem::path BakedNavigationDir() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || self.empty()) return {};
+    return self.parent_path() / "navmesh";
+}
+
 } // namespace tenfold

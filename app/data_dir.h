@@ -17,6 +17,10 @@ std::filesystem::path ResolveDataDir(std::string_view given);
 // when it cannot be made or is not a folder.
 bool EnsureDataDir(const std::filesystem::path& dir, std::string& whyNot);
 
+// Where the build put the navigation meshes it baked for the game's own scenes: beside the
+// executable. Empty when the executable's place cannot be told.
+std::filesystem::path BakedNavigationDir();
+
 inline std::filesystem::path SettingsFile(const std::filesystem::path& dir) {
     return dir / SETTINGS_FILE_NAME;
 }

@@ -101,8 +101,11 @@ bool GameSession::Start(std::string& error) {
 
     Log::Info("run: seed " + std::to_string(settings_.seed));
     RegisterSoundRecipes(*world_);
-    // Levels opened again, in this run or a later one, skip their navigation mesh build.
-    world_->System<engine::nav::NavigationSystem>().cache.SetDirectory(dir / "navmesh");
+    // Levels opened again, in this run or a later one, skip their navigation mesh build; the
+    // game's own scenes skip it from the first time on.
+    engine::nav::NavMeshCache& navCache = world_->System<engine::nav::NavigationSystem>().cache;
+    navCache.SetDirectory(dir / "navmesh");
+    navCache.SetShippedDirectory(settings_.bakedNavigation);
     RegisterGameScenes(world_->scenes, TenfoldContent());
     world_->System<OpeningScene>().name = settings_.openScene;
     world_->scenes.LoadScene(START_SCENE_INDEX);

@@ -21,6 +21,7 @@ namespace tenfold {
 
 struct SessionSettings {
     std::filesystem::path dataDir;
+    std::filesystem::path bakedNavigation; // the build's meshes for the game's own scenes; empty: none
     std::uint64_t seed = 0;
     engine::services::ServicesConfig services;
     std::vector<ScriptCommand> script;

@@ -235,6 +235,7 @@ int RunGame(const RunOptions& given) {
         std::cerr << "tenfold: --screenshot needs a window; a headless run takes none\n";
 
     settings.dataDir = ResolveDataDir(o.data);
+    settings.bakedNavigation = BakedNavigationDir();
     // A replay never writes over the player's own store unless it is given a folder.
     if (replay && o.data.empty() && !settings.dataDir.empty()) settings.dataDir /= "replay";
     std::string whyNot;

@@ -68,15 +68,16 @@ NavMeshCache::Key NavMeshCache::KeyOf(const NavMeshBuildInput& input) {
     return f.h;
 }
 
-std::filesystem::path NavMeshCache::FileOf(Key key) const {
+std::filesystem::path NavMeshCache::FileOf(const std::filesystem::path& directory, Key key) {
     char name[32];
     std::snprintf(name, sizeof name, "navmesh-%016llx.bin", static_cast<unsigned long long>(key));
-    return directory_ / name;
+    return directory / name;
 }
 
-std::optional<std::vector<unsigned char>> NavMeshCache::ReadFile(Key key) const {
-    if (directory_.empty()) return std::nullopt;
-    const std::filesystem::path path = FileOf(key);
+std::optional<std::vector<unsigned char>> NavMeshCache::ReadFile(const std::filesystem::path& directory,
+                                                                 Key key, bool own) {
+    if (directory.empty()) return std::nullopt;
+    const std::filesystem::path path = FileOf(directory, key);
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -89,7 +90,7 @@ std::optional<std::vector<unsigned char>> NavMeshCache::ReadFile(Key key) const 
         h.size != data.size() || h.checksum != Checksum(data)) {
         Log::Warning("navigation mesh cache: " + path.filename().string() + " is damaged; building afresh");
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        if (own) std::filesystem::remove(path, ignored);
         return std::nullopt;
     }
     return data;
@@ -99,7 +100,7 @@ void NavMeshCache::WriteFile(Key key, const std::vector<unsigned char>& data) co
     if (directory_.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
-    const std::filesystem::path path = FileOf(key);
+    const std::filesystem::path path = FileOf(directory_, key);
     std::filesystem::path partial = path;
     partial += ".partial";
     Header h{};
@@ -132,9 +133,11 @@ std::optional<NavMesh> NavMeshCache::Get(const NavMeshBuildInput& input) {
         }
         memory_.erase(found);
     }
-    if (auto data = ReadFile(key)) {
+    for (const bool own : {false, true}) {
+        auto data = ReadFile(own ? directory_ : shipped_, key, own);
+        if (!data) continue;
         if (auto mesh = NavMesh::Load(*data, input.settings)) {
-            ++diskHits_;
+            ++(own ? diskHits_ : shippedHits_);
             memory_[key] = std::make_shared<const std::vector<unsigned char>>(std::move(*data));
             return mesh;
         }

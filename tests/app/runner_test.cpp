@@ -49,6 +49,21 @@ TEST(Runner, AHeadlessRunEndsWithItsSummaryLine) {
     EXPECT_NE(ReadAll(data / "log.txt").find("scene active: Loading (build index 11)"), std::string::npos);
 }
 
+// The build bakes the navigation meshes of the game's own scenes beside the binary, so the
+// first level (red light, green light) builds none. The sanitizer build bakes none: its runs
+// build the meshes as they go and keep them in the data folder.
+TEST(Runner, AFreshInstallsFirstLevelLoadsTheNavigationMeshTheBuildBaked) {
+    TempFolder data;
+    Result r = Tenfold("--headless --autoplay win --levels 1 --seed 1 --data " + data.path().string());
+    ASSERT_EQ(r.status, 0) << r.err;
+#if defined(TENFOLD_SANITIZED)
+    EXPECT_TRUE(std::filesystem::exists(data / "navmesh"));
+#else
+    EXPECT_FALSE(std::filesystem::is_empty(tenfold::testing::TenfoldBinary().parent_path() / "navmesh"));
+    EXPECT_FALSE(std::filesystem::exists(data / "navmesh")) << "the level built its mesh again";
+#endif
+}
+
 TEST(Runner, WithoutASeedOneIsDrawnAndPrinted) {
     TempFolder data;
     Result r = Tenfold("--headless --autoplay off --seconds 0.1 --data " + data.path().string());

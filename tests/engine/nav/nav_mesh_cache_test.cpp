@@ -106,3 +106,36 @@ TEST(NavMeshCache, ADamagedFileIsNeverTrustedButRebuiltAndReplaced) {
         EXPECT_EQ(third.diskHits(), 1) << c.what << ": the rebuilt mesh was written back";
     }
 }
+
+TEST(NavMeshCache, AShippedMeshIsUsedAsItIsAndADamagedOneIsPassedOverButKept) {
+    TempDir dir;
+    const std::filesystem::path shipped = dir.path / "shipped", own = dir.path / "own";
+    {
+        NavMeshCache baker;
+        baker.SetDirectory(shipped);
+        ASSERT_TRUE(baker.Get(Floor()));
+    }
+    NavMeshCache cache;
+    cache.SetShippedDirectory(shipped);
+    cache.SetDirectory(own);
+    ASSERT_TRUE(cache.Get(Floor()));
+    EXPECT_EQ(cache.shippedHits(), 1);
+    EXPECT_EQ(cache.builds(), 0);
+    EXPECT_FALSE(std::filesystem::exists(own)) << "a shipped mesh needs no copy of the run's own";
+
+    const auto file = (*std::filesystem::directory_iterator(shipped)).path();
+    std::filesystem::resize_file(file, 64);
+    Log::ClearRecent();
+    NavMeshCache later;
+    later.SetShippedDirectory(shipped);
+    later.SetDirectory(own);
+    EXPECT_TRUE(later.Get(Floor()));
+    EXPECT_EQ(later.builds(), 1);
+    EXPECT_TRUE(Log::RecentContains("is damaged"));
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the shipped folder is never written to";
+    NavMeshCache third;
+    third.SetShippedDirectory(shipped);
+    third.SetDirectory(own);
+    EXPECT_TRUE(third.Get(Floor()));
+    EXPECT_EQ(third.diskHits(), 1) << "the rebuilt mesh went to the run's own folder";
+}

@@ -320,6 +320,21 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
     }
 }
 
+static void Visit(GameObject& go, const std::function<void(GameObject&)>& fn, bool includeInactive) {
+    if (!includeInactive && !go.activeSelf()) return;
+    fn(go);
+    for (auto* t : go.transform().children()) Visit(t->gameObject(), fn, includeInactive);
+}
+
+void World::VisitObjects(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+    auto visitScene = [&](const Scene& s) {
+        for (auto* go : s.rootObjects())
+            if (!go->destroyPending_) Visit(*go, fn, includeInactive);
+    };
+    for (auto& s : scenes.open_) visitScene(*s);
+    if (scenes.kept_) visitScene(*scenes.kept_);
+}
+
 GameObject* World::Find(std::string_view path) const {
     std::vector<std::string_view> parts;
     for (std::size_t at = 0;;) {

@@ -91,6 +91,8 @@ public:
     std::uint64_t objectsCreated() const { return objectsCreated_; }
 
 private:
+    // ForEachObject for a `fn` that changes no hierarchy: nothing is copied on the way.
+    void VisitObjects(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
@@ -131,11 +133,13 @@ private:
     std::uint64_t objectsCreated_ = 0;
 };
 
+// The visit leaves out inactive branches whole: every object it reaches is active in the
+// hierarchy, unless inactive ones were asked for.
 template <class T> T* World::FindObjectOfType(bool includeInactive) const {
     T* found = nullptr;
-    ForEachObject(
+    VisitObjects(
         [&](GameObject& go) {
-            if (!found && (includeInactive || go.activeInHierarchy())) found = go.GetComponent<T>();
+            if (!found) found = go.GetComponent<T>();
         },
         includeInactive);
     return found;
@@ -143,10 +147,11 @@ template <class T> T* World::FindObjectOfType(bool includeInactive) const {
 
 template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    ForEachObject(
+    VisitObjects(
         [&](GameObject& go) {
-            if (includeInactive || go.activeInHierarchy())
-                for (auto* c : go.GetComponents<T>()) out.push_back(c);
+            for (auto& c : go.components_)
+                if (!c->destroyed_)
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         },
         includeInactive);
     return out;

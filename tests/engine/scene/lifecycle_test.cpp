@@ -202,3 +202,45 @@ TEST_F(Lifecycle, DestroyedRootsLeaveTheOthersInOrderEvenWhileTheFrameDestroysTh
     EXPECT_EQ(world.Find("f/c"), roots[2]);
     EXPECT_EQ(roots[2]->transform().parent(), &roots[5]->transform());
 }
+
+namespace {
+class Marker : public Component {
+public:
+    explicit Marker(std::string name) : id(std::move(name)) {}
+    std::string id;
+};
+class SubMarker final : public Marker {
+    using Marker::Marker;
+};
+} // namespace
+
+// Depth first in sibling order, the kept scene last; an inactive object hides its whole branch
+// unless inactive ones are asked for; a destroyed component is gone at once.
+TEST_F(Lifecycle, FindObjectsOfTypeWalksTheActiveTreeInOrder) {
+    GameObject* a = world.CreateObject("a");
+    GameObject* b = world.CreateObject("b", a);
+    GameObject* off = world.CreateObject("off", a);
+    GameObject* under = world.CreateObject("under", off);
+    GameObject* kept = world.CreateObject("kept");
+    world.DontDestroyOnLoad(kept);
+    GameObject* c = world.CreateObject("c");
+    a->AddComponent<Marker>("a");
+    b->AddComponent<SubMarker>("b1");
+    Marker* dropped = b->AddComponent<Marker>("b2");
+    under->AddComponent<Marker>("under");
+    kept->AddComponent<Marker>("kept");
+    c->AddComponent<SubMarker>("c");
+    off->SetActive(false);
+    world.Destroy(dropped);
+    auto ids = [](const std::vector<Marker*>& found) {
+        std::string out;
+        for (const Marker* m : found) out += m->id + " ";
+        return out;
+    };
+    EXPECT_EQ(ids(world.FindObjectsOfType<Marker>()), "a b1 c kept ");
+    EXPECT_EQ(ids(world.FindObjectsOfType<Marker>(true)), "a b1 under c kept ");
+    EXPECT_EQ(world.FindObjectOfType<SubMarker>()->id, "b1");
+    EXPECT_EQ(world.FindObjectOfType<Quiet>(), nullptr);
+    b->SetActive(false);
+    EXPECT_EQ(ids(world.FindObjectsOfType<Marker>()), "a c kept ");
+}

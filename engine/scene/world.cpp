@@ -302,37 +302,45 @@ void World::DontDestroyOnLoad(GameObject* object) {
     }
 }
 
-static void Walk(GameObject& go, const std::function<void(GameObject&)>& fn, bool includeInactive) {
+namespace {
+
+// `fn` may change the hierarchy when `copying`: each level is copied before it is walked.
+template <bool copying>
+void Walk(GameObject& go, const std::function<void(GameObject&)>& fn, bool includeInactive) {
     if (!includeInactive && !go.activeSelf()) return;
     fn(go);
-    auto children = go.transform().children();
-    for (auto* t : children) Walk(t->gameObject(), fn, includeInactive);
+    if constexpr (copying) {
+        auto children = go.transform().children();
+        for (auto* t : children) Walk<copying>(t->gameObject(), fn, includeInactive);
+    } else {
+        for (auto* t : go.transform().children()) Walk<copying>(t->gameObject(), fn, includeInactive);
+    }
 }
+
+template <bool copying>
+void WalkScene(const Scene& s, const std::function<void(GameObject&)>& fn, bool includeInactive) {
+    if constexpr (copying) {
+        auto roots = s.rootObjects();
+        for (auto* go : roots)
+            if (!go->IsDestroyed()) Walk<copying>(*go, fn, includeInactive);
+    } else {
+        for (auto* go : s.rootObjects())
+            if (!go->IsDestroyed()) Walk<copying>(*go, fn, includeInactive);
+    }
+}
+
+} // namespace
 
 void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
     std::vector<Scene*> all;
     for (auto& s : scenes.open_) all.push_back(s.get());
     if (scenes.kept_) all.push_back(scenes.kept_.get());
-    for (Scene* s : all) {
-        auto roots = s->rootObjects();
-        for (auto* go : roots)
-            if (!go->destroyPending_) Walk(*go, fn, includeInactive);
-    }
-}
-
-static void Visit(GameObject& go, const std::function<void(GameObject&)>& fn, bool includeInactive) {
-    if (!includeInactive && !go.activeSelf()) return;
-    fn(go);
-    for (auto* t : go.transform().children()) Visit(t->gameObject(), fn, includeInactive);
+    for (Scene* s : all) WalkScene<true>(*s, fn, includeInactive);
 }
 
 void World::VisitObjects(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
-    auto visitScene = [&](const Scene& s) {
-        for (auto* go : s.rootObjects())
-            if (!go->destroyPending_) Visit(*go, fn, includeInactive);
-    };
-    for (auto& s : scenes.open_) visitScene(*s);
-    if (scenes.kept_) visitScene(*scenes.kept_);
+    for (auto& s : scenes.open_) WalkScene<false>(*s, fn, includeInactive);
+    if (scenes.kept_) WalkScene<false>(*scenes.kept_, fn, includeInactive);
 }
 
 GameObject* World::Find(std::string_view path) const {

@@ -52,6 +52,8 @@ private:
     friend class Transform;
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
+    // GetComponents, added to `out`: the world's finders gather many objects' into one list.
+    template <class T> void AppendComponents(std::vector<T*>& out) const;
     void ChangeParent(Transform* parent);
     int RootSiblingIndex() const;
     void SetRootSiblingIndex(int index);
@@ -85,11 +87,15 @@ template <class T> T* GameObject::GetComponent() const {
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
-    std::vector<T*> out;
+template <class T> void GameObject::AppendComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
         if (!c->destroyed_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+}
+
+template <class T> std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    AppendComponents(out);
     return out;
 }
 

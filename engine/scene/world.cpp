@@ -304,29 +304,26 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 namespace {
 
-// `fn` may change the hierarchy when `copying`: each level is copied before it is walked.
+// A level of the tree as the walk goes over it: a copy when `fn` may change the hierarchy.
+template <bool copying, class List> decltype(auto) Level(const List& list) {
+    if constexpr (copying)
+        return List(list);
+    else
+        return (list);
+}
+
 template <bool copying>
 void Walk(GameObject& go, const std::function<void(GameObject&)>& fn, bool includeInactive) {
     if (!includeInactive && !go.activeSelf()) return;
     fn(go);
-    if constexpr (copying) {
-        auto children = go.transform().children();
-        for (auto* t : children) Walk<copying>(t->gameObject(), fn, includeInactive);
-    } else {
-        for (auto* t : go.transform().children()) Walk<copying>(t->gameObject(), fn, includeInactive);
-    }
+    for (auto* t : Level<copying>(go.transform().children()))
+        Walk<copying>(t->gameObject(), fn, includeInactive);
 }
 
 template <bool copying>
 void WalkScene(const Scene& s, const std::function<void(GameObject&)>& fn, bool includeInactive) {
-    if constexpr (copying) {
-        auto roots = s.rootObjects();
-        for (auto* go : roots)
-            if (!go->IsDestroyed()) Walk<copying>(*go, fn, includeInactive);
-    } else {
-        for (auto* go : s.rootObjects())
-            if (!go->IsDestroyed()) Walk<copying>(*go, fn, includeInactive);
-    }
+    for (auto* go : Level<copying>(s.rootObjects()))
+        if (!go->IsDestroyed()) Walk<copying>(*go, fn, includeInactive);
 }
 
 } // namespace

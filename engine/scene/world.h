@@ -147,13 +147,7 @@ template <class T> T* World::FindObjectOfType(bool includeInactive) const {
 
 template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    VisitObjects(
-        [&](GameObject& go) {
-            for (auto& c : go.components_)
-                if (!c->destroyed_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        },
-        includeInactive);
+    VisitObjects([&](GameObject& go) { go.AppendComponents(out); }, includeInactive);
     return out;
 }
 

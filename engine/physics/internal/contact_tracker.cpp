@@ -67,7 +67,9 @@ void PairIndex::Reset(std::size_t count) {
     count_ = 0;
     // Filled to at most two thirds: short probes, and few cache lines for the keys to spread over.
     const std::size_t needed = count + count / 2 + 1;
-    if (slots_.size() < needed || slots_.size() > 4 * needed) Resize(needed);
+    // Shrinks only from well above the smallest table: a step without compounds readies for
+    // none, and must not reallocate the table every step for it.
+    if (slots_.size() < needed || (slots_.size() > 64 && slots_.size() > 4 * needed)) Resize(needed);
 }
 
 void PairIndex::Resize(std::size_t needed) {

@@ -27,10 +27,7 @@ namespace fs = std::filesystem;
 constexpr double TARGET_TIMES_REAL_TIME = 200;
 constexpr double TARGET_HEADLESS_MB = 64;
 constexpr double TARGET_WINDOW_MB = 200;
-// Levels whose minigame is in: the cycle skips the ones still to come.
-constexpr int FIRST_LEVELS = 4; // levels 1 to 4, played from a fresh start
-constexpr int LATE_LEVEL = 9;   // levels 9 and 10, played from a store set to level 9
-constexpr int LATE_LEVELS = 2;
+constexpr int CYCLE_LEVELS = 10; // the whole cycle, from a fresh start
 
 fs::path TempData() {
     std::string pattern = (fs::temp_directory_path() / "tenfold-bench-XXXXXX").string();
@@ -97,6 +94,12 @@ std::optional<double> GameSeconds(const std::string& out) {
     return std::stod(out.substr(at + 6));
 }
 
+// The levels a run won, from the same summary line.
+int LevelsWon(const std::string& out) {
+    const auto at = out.rfind("\"won\": ");
+    return at == std::string::npos ? 0 : std::stoi(out.substr(at + 7));
+}
+
 std::vector<std::string> Autoplay(const fs::path& data, int levels) {
     return {"--headless",           "--seed", "1",          "--autoplay", "win", "--levels",
             std::to_string(levels), "--data", data.string()};
@@ -105,9 +108,11 @@ std::vector<std::string> Autoplay(const fs::path& data, int levels) {
 struct Played {
     bool ok = true;
     double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0, peakMb = 0;
-    void Add(const Outcome& o) {
+    // A run counts only when the autopilot won every level it was given: a lost level is a
+    // shorter, different run.
+    void Add(const Outcome& o, int levels) {
         const auto t = GameSeconds(o.out);
-        ok = ok && o.ok && t;
+        ok = ok && o.ok && t && LevelsWon(o.out) == levels;
         gameSeconds += t.value_or(0);
         wallSeconds += o.wallSeconds;
         cpuSeconds += o.cpuSeconds;
@@ -135,7 +140,7 @@ void AutoplayLevel1(benchmark::State& state) {
     Played played;
     for (auto _ : state) {
         const fs::path data = TempData();
-        played.Add(Run(Autoplay(data, 1)));
+        played.Add(Run(Autoplay(data, 1)), 1);
         fs::remove_all(data);
     }
     if (!played.ok) state.SkipWithError("the run failed");
@@ -143,30 +148,21 @@ void AutoplayLevel1(benchmark::State& state) {
 }
 BENCHMARK(AutoplayLevel1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Every level that is in, won by the autopilot; the levels still to come are left out.
+// The ten-level cycle from a fresh start, won by the autopilot.
 void AutoplayCycle(benchmark::State& state) {
     if (!Ready(state)) return;
     Played played;
     for (auto _ : state) {
         const fs::path data = TempData();
-        played.Add(Run(Autoplay(data, FIRST_LEVELS)));
-        state.PauseTiming();
-        const fs::path late = TempData();
-        const bool set =
-            Run({"prefs", "--data", late.string(), "set", "Save_Level", std::to_string(LATE_LEVEL)}).ok &&
-            Run({"prefs", "--data", late.string(), "set", "Save_Level_Show", std::to_string(LATE_LEVEL)}).ok;
-        played.ok = played.ok && set;
-        state.ResumeTiming();
-        played.Add(Run(Autoplay(late, LATE_LEVELS)));
+        played.Add(Run(Autoplay(data, CYCLE_LEVELS)), CYCLE_LEVELS);
         fs::remove_all(data);
-        fs::remove_all(late);
     }
     if (!played.ok) state.SkipWithError("a run failed");
     Report(state, played);
     state.counters["peak_mb"] = played.peakMb;
     state.counters["target_peak_mb"] = TARGET_HEADLESS_MB;
 }
-BENCHMARK(AutoplayCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(AutoplayCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // A virtual display of our own, gone with this object.
 class VirtualDisplay {

@@ -7,7 +7,7 @@
 namespace engine {
 
 GameObject::GameObject(World& world, Scene* scene, std::string name)
-    : world_(world), transform_(*this), scene_(scene), name_(std::move(name)) {}
+    : world_(world), transform_(*this), scene_(scene), name_(std::move(name)), types_(world.typeMatches_) {}
 
 // Components go first, while the object they belong to is still whole.
 GameObject::~GameObject() {

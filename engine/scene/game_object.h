@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/type_matches.h"
 
 namespace engine {
 
@@ -70,6 +71,7 @@ private:
     std::size_t rootSlot_ = 0; // where it stands in its scene's roots, while a root
     std::string name_;
     std::string tag_ = "Untagged";
+    TypeMatches& types_; // the world's
 };
 
 template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
@@ -83,14 +85,14 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 template <class T> T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = types_.Cast<T>(*c)) return t;
     return nullptr;
 }
 
 template <class T> void GameObject::AppendComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = types_.Cast<T>(*c)) out.push_back(t);
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {

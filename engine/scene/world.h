@@ -116,6 +116,7 @@ private:
     void Compact(Pass pass);
     void EachSystem(void (WorldSystem::*hook)());
 
+    TypeMatches typeMatches_; // before the objects, which use it until they are gone
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Weak<GameObject>> batch_;
     int batchDepth_ = 0;

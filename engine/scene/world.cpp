@@ -352,9 +352,9 @@ GameObject* World::Find(std::string_view path) const {
     while (!parts.empty() && parts.front().empty()) parts.erase(parts.begin());
     if (parts.empty()) return nullptr;
     GameObject* found = nullptr;
-    ForEachObject(
+    VisitObjects(
         [&](GameObject& go) {
-            if (found || go.IsDestroyed() || !go.activeInHierarchy() || go.name() != parts.back()) return;
+            if (found || go.IsDestroyed() || go.name() != parts.back() || !go.activeInHierarchy()) return;
             const Transform* t = go.transform().parent();
             for (std::size_t i = parts.size() - 1; i-- > 0; t = t->parent())
                 if (!t || t->gameObject().name() != parts[i]) return;

@@ -75,6 +75,8 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // Every object of the open scenes, depth first in sibling order.
     void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = true) const;
+    // The same for a `fn` that changes no hierarchy: nothing is copied on the way.
+    void VisitObjects(const std::function<void(GameObject&)>& fn, bool includeInactive = true) const;
 
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return paused_; }
@@ -91,8 +93,6 @@ public:
     std::uint64_t objectsCreated() const { return objectsCreated_; }
 
 private:
-    // ForEachObject for a `fn` that changes no hierarchy: nothing is copied on the way.
-    void VisitObjects(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
     friend class GameObject;
     friend class Component;
     friend class SceneManager;

@@ -46,7 +46,7 @@ std::vector<GameObject*> Candidates(World& world, std::string_view path) {
     std::vector<GameObject*> out;
     const auto parts = Split(path);
     if (parts.empty()) return out;
-    world.ForEachObject([&](GameObject& go) {
+    world.VisitObjects([&](GameObject& go) {
         if (!go.IsDestroyed() && go.name() == parts.back() && IsElement(go) && Matches(go, parts))
             out.push_back(&go);
     });

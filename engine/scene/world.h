@@ -116,7 +116,6 @@ private:
     void Compact(Pass pass);
     void EachSystem(void (WorldSystem::*hook)());
 
-    TypeMatches typeMatches_; // before the objects, which use it until they are gone
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Weak<GameObject>> batch_;
     int batchDepth_ = 0;
@@ -132,6 +131,7 @@ private:
     bool paused_ = false;
     bool quitting_ = false;
     std::uint64_t objectsCreated_ = 0;
+    TypeMatches typeMatches_; // the destructor's body removes the objects, which use it
 };
 
 // The visit leaves out inactive branches whole: every object it reaches is active in the

@@ -2,17 +2,7 @@
 
 namespace engine {
 
-namespace {
-
-std::size_t Home(const std::type_info& dynamic, const std::type_info& asked, std::size_t mask) {
-    const auto a = reinterpret_cast<std::uintptr_t>(&dynamic);
-    const auto b = reinterpret_cast<std::uintptr_t>(&asked);
-    return static_cast<std::size_t>(((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> 32) & mask;
-}
-
-} // namespace
-
-TypeMatches::Entry& TypeMatches::Find(const std::type_info& dynamic, const std::type_info& asked) {
+TypeMatches::Entry& TypeMatches::Probe(const std::type_info& dynamic, const std::type_info& asked) {
     // Half full at most: a miss ends at a free slot within a probe or two.
     if (2 * (used_ + 1) > entries_.size()) Grow();
     const std::size_t mask = entries_.size() - 1;

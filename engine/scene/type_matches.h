@@ -4,6 +4,7 @@
 // the finders ask it of every component in a scene, most of them misses. Keyed by the
 // type_info objects' addresses, so a type named twice (a copy from a shared library) is only
 // asked again, never answered wrongly.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -36,7 +37,22 @@ private:
         const std::type_info* asked = nullptr;
         Answer answer = Answer::Unknown;
     };
-    Entry& Find(const std::type_info& dynamic, const std::type_info& asked);
+    // The finders ask once per component: the first probe, which nearly always answers, is
+    // inline; an empty table, a collision or a new pair go the long way.
+    Entry& Find(const std::type_info& dynamic, const std::type_info& asked) {
+        if (!entries_.empty()) {
+            Entry& e = entries_[Home(dynamic, asked, entries_.size() - 1)];
+            if (e.dynamic == &dynamic && e.asked == &asked) return e;
+        }
+        return Probe(dynamic, asked);
+    }
+    static std::size_t Home(const std::type_info& dynamic, const std::type_info& asked, std::size_t mask) {
+        const auto a = reinterpret_cast<std::uintptr_t>(&dynamic);
+        const auto b = reinterpret_cast<std::uintptr_t>(&asked);
+        return static_cast<std::size_t>(((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> 32) &
+               mask;
+    }
+    Entry& Probe(const std::type_info& dynamic, const std::type_info& asked);
     void Grow();
 
     std::vector<Entry> entries_;

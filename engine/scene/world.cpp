@@ -354,7 +354,8 @@ GameObject* World::Find(std::string_view path) const {
     GameObject* found = nullptr;
     VisitObjects(
         [&](GameObject& go) {
-            if (found || go.IsDestroyed() || go.name() != parts.back() || !go.activeInHierarchy()) return;
+            // The visit leaves out inactive branches: what it reaches is active in the hierarchy.
+            if (found || go.IsDestroyed() || go.name() != parts.back()) return;
             const Transform* t = go.transform().parent();
             for (std::size_t i = parts.size() - 1; i-- > 0; t = t->parent())
                 if (!t || t->gameObject().name() != parts[i]) return;
